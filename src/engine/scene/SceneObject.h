@@ -159,6 +159,10 @@ public:
 private:
     friend class Engine;
     friend class TweenRunner;
+    friend class Component;
+
+    /// Components wake once building is over, and become live once all have woken.
+    enum class Phase : uint8_t { Building, Waking, Ready };
 
     template <class T>
     void Collect(std::vector<T*>& found) const {
@@ -169,18 +173,21 @@ private:
     }
 
     void Adopt(std::unique_ptr<Component> component);
+    void Build(const std::function<void(SceneObject&)>& build);
+    void SetPhase(Phase phase);
     void Wake();
-    void FinishBuilding();
     void RefreshActive();
+    void PropagateActive();
+    void ListComponents(std::vector<Component*>& list) const;
     void Detach();
 
     Vec3 m_LocalPosition{0};
     Vec2 m_LocalScale{1};
     Vec2 m_Axis{1, 0};
     float m_LocalRotation = 0;
+    Phase m_Phase = Phase::Ready;
     bool m_IsActive = true;
     bool m_IsActiveInHierarchy = false;
-    bool m_IsBuilding = false;
     bool m_IsDoomed = false;
     uint32_t m_UseCount = 0;
     uint32_t m_Generation = 0;

@@ -1,0 +1,34 @@
+#include "engine/draw/SceneDrawer.h"
+
+#include "engine/draw/Painter.h"
+#include "engine/draw/Renderer.h"
+
+const DrawList& SceneDrawer::Draw(SceneObject& root) {
+    m_Entries.clear();
+    m_Order.clear();
+    SceneWalk([this](const SceneObject& object, const Placement& placement) {
+        for (const Renderer* renderer : object.GetRoles().renderers) {
+            if (!renderer->IsLive() || renderer->m_Color.a * placement.alpha <= 0) continue;
+            m_Order.push_back({placement.cameraIndex, placement.panelDepth, renderer->m_SortingOrder,
+                               -placement.toWorld.origin.z, m_Entries.size()});
+            m_Entries.push_back({renderer, placement});
+        }
+    }).Run(root);
+    std::sort(m_Order.begin(), m_Order.end());
+
+    m_List.vertices.clear();
+    m_List.indices.clear();
+    m_List.batches.clear();
+    Painter painter(m_List);
+    const Camera* camera = nullptr;
+    for (const SortKey& key : m_Order) {
+        const auto& [renderer, placement] = m_Entries[key.entry];
+        if (placement.camera != camera) {
+            camera = placement.camera;
+            painter.BeginCamera(camera->HalfExtent(), Screen::Size());
+        }
+        painter.BeginRenderer(placement.toWorld, placement.alpha, placement.clip);
+        renderer->Draw(painter);
+    }
+    return m_List;
+}
