@@ -31,12 +31,14 @@ public:
         const double band = (m_Band + tuning * (white - m_Low)) / (1 + tuning * (tuning + 1 / focus));
         m_Band = 2 * band - m_Band;
         m_Low += 2 * tuning * band;
-        return band / std::sqrt(tuning * focus);
+        m_Soft += (band - m_Soft) * std::min(2 * tuning, 1.0);
+        return m_Soft / std::sqrt(tuning * focus);
     }
 
 private:
     double m_Band = 0;
     double m_Low = 0;
+    double m_Soft = 0;  ///< The band with its hiss rolled off.
 };
 
 struct Note {

@@ -12,7 +12,7 @@ source=$1 clip=$2 cache=$3 synth=$4 soundfont=$5
 readonly rate=44100
 readonly tail_seconds=4
 # Peak ceilings in dB. Effects leave room for a dozen of them at once.
-readonly music_ceiling=-3 effect_ceiling=-9
+readonly music_ceiling=-3 effect_ceiling=-7
 
 fail() {
     echo "$source: $*" >&2
@@ -26,7 +26,8 @@ sox() { command sox -R -V1 "$@"; }
 setting() { sed -n "s/^% $1: *//p" "$source"; }
 
 # measure FILE ROW: a row of SoX's statistics, over all channels.
-measure() { sox "$1" -n stats -w 0.05 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'; }
+# SoX overlooks the first five windows, where an effect is loudest, so silence goes in front.
+measure() { sox "$1" -n pad 0.3 stats -w 0.05 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'; }
 
 # Plays the source into dry.wav.
 perform() {
