@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/ConveyerBeltInfo.h"
+#include "engine/motion/Ease.h"
+#include "pieces/Panel.h"
+
+class Animator;
+class Item;
+
+/// One cell of a belt, which moves its pieces on by a cell after each move. What leaves at the End comes back
+/// in at the Start.
+class ConveyerBeltPanel final : public Panel {
+public:
+    /// World units per second.
+    static constexpr float ConveyerBeltSpeed = 1.2f;
+    static constexpr Ease ConveyerBeltEase = Ease::InOutQuad;
+
+    /// Over the cell beyond a Start or an End, and the mark on the edge between them.
+    SceneObject* m_Mask = nullptr;
+    SceneObject* m_Particle = nullptr;
+    /// The moving arrows of a straight part and of a corner.
+    Animator* m_moveAnimator1 = nullptr;
+    Animator* m_moveAnimator2 = nullptr;
+
+    ConveyerBeltInfo m_ConveyerBeltInfo;
+    /// For a Start: the cell of its End. Set with the stage.
+    Board* m_EndBoard = nullptr;
+
+    /// Parks the cell's piece. Every part does this before any moves.
+    void ConveyerBeltInItSetting();
+    void ConveyerBeltMove(Action Complete);
+    void ConveyerBeltStop();
+
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    void PlayEffect() override;
+
+private:
+    void Orient();
+    void PlaceEnd();
+    void MoveStart(Action Complete);
+    void MoveEnd(Action Complete);
+    void TakeFromBehind(float depth, Action Complete);
+    void SlideIn(float depth, Action Complete);
+    void Slide(Item* item, Vec3 to, Action Complete);
+
+    Animator* m_moveAnimator = nullptr;
+};
