@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GameTypes.h"
+#include "ui/StageItem.h"
+
+class ParticleSystem;
+class UIScrollView;
+class UIWrapContent;
+
+/// The world map's list of stages: their records, the recycled rows, the marker on the newest stage, and the
+/// showing of what a stage just played has won.
+class StageItemManager final : public Component {
+public:
+    static inline StageItemManager* Instance = nullptr;
+
+    std::vector<StageData> m_StageDatas;
+    std::vector<StageItemLien*> m_NewStageItemLiens;
+    UIScrollView* m_ScrollView = nullptr;
+    UIWrapContent* m_WrapContent = nullptr;
+    SceneObject* m_MyCharacter = nullptr;
+    UILabel* m_stageText = nullptr;
+    ParticleSystem* arrivedeffect = nullptr;
+
+    /// Both are the index of the newest open stage, or `LastStage` when all are cleared. They follow the
+    /// stored progress when the marker moves.
+    int CurrentStage = 0;
+    int TotalnowStage = 0;
+    int LastStage = kStageCount;
+    /// The stars of the stage just played, from the result window.
+    int rewardstar = 0;
+    /// The index of the stage being played.
+    int nowplaystage = 0;
+    /// The newest stage has just been cleared; from the result window.
+    bool IsNewStageClear = false;
+
+    bool isNewStage() const { return nowplaystage == TotalnowStage; }
+    /// The number of the stage that Play starts.
+    int NewestStage() const { return std::min(TotalnowStage + 1, LastStage); }
+
+    /// Rebuilds every record from the stored progress.
+    void Init(bool bRefresh);
+    /// Scrolls to the newest stage.
+    void MyPostionSetting();
+    /// Shows the stars won in the stage just played, and moves the marker on.
+    void StageSartSetting(int cnt);
+    /// Writes the Play button's caption.
+    void stageStart();
+    void OnStageStartButtonClick();
+    /// Leaves the map for that stage, if it is open and input is allowed.
+    void PlayStage(int stage);
+
+    /// The button of that stage number, or null while it is out of view.
+    StageItem* FindStageToStageIndex(int index) const;
+
+    void Awake() override;
+};
