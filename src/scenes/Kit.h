@@ -14,7 +14,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
+#include "ui/PlayAni.h"
 
+class ButtonAniManager;
+class ParticleSystem;
 class UIButton;
 
 namespace Kit {
@@ -44,10 +47,19 @@ UISprite* Icon(SceneObject* parent, std::string_view sprite, Vec2 at, float side
 UISprite* GoalPicture(SceneObject* parent, std::string_view sprite, Vec2 at, float side);
 /// Covers the whole screen and takes the presses on it.
 UISprite* Dim(SceneObject* parent, Color color = kDim);
+/// A band across the whole screen; returns the parent for what it shows.
+SceneObject* FullWidthBand(SceneObject* parent, float height);
 /// Turning rays and a glow, to stand behind a prize.
 SceneObject* Halo(SceneObject* parent, Vec2 at, float diameter);
 /// Makes the object swell and shrink for as long as it is shown.
 void Pulse(SceneObject* object, float scale = 1.06f, float seconds = 0.6f);
+
+/// The guide character, breathing, with her poses; `pose` is the one she appears in.
+PlayAni* Guide(SceneObject* parent, Vec2 at, PlayAni::AniPlay pose, float scale = 1);
+/// One burst of sparkles, for Play to set off.
+ParticleSystem* Sparkles(SceneObject* parent, Vec2 at, float reach, int count = 12);
+/// Confetti that falls over the whole screen each time it is shown.
+void Confetti(SceneObject* parent);
 
 // Text
 
@@ -105,6 +117,11 @@ Button TextButton(SceneObject* parent, std::string name, Vec2 at, Action onClick
                   const ButtonOptions& options = {});
 Button RoundButton(SceneObject* parent, std::string name, Vec2 at, std::string_view icon, Action onClick,
                    Tone tone = Tone::Blue, float diameter = 96);
+/// Takes a tap anywhere on the screen that no other control of the same panel takes.
+SceneObject* TapAnywhere(SceneObject* parent, Action onTap);
+/// Gives a button the motions that ButtonAniManager chooses among: it pops in, and a `special` one then
+/// beckons.
+ButtonAniManager* Animate(const Button& button, bool special);
 
 /// `Bind(window, &PauseWindow::resumeClick)`: a handler for a control of the same template.
 template <class Target, class Method, class... Args>

@@ -6,9 +6,6 @@
 
 class UILabel;
 
-/// 12345 as "12,345".
-std::string Grouped(int number);
-
 /// Counts the label from `current` up to `target` at an even rate, after the prefix `plus`. A target below
 /// the start is shown at once.
 Routine Count(int target, int current, float duration, UILabel* text, std::string plus = {});

@@ -28,7 +28,6 @@ struct TutorialTarget {
 /// values into it.
 class UI_ThreeMatch final : public UI_Base {
 public:
-    static constexpr int kBoosterCount = 3;
     static inline UI_ThreeMatch* Instance = nullptr;
 
     SceneObject* m_threeMatchObject = nullptr;
@@ -37,8 +36,6 @@ public:
     SceneObject* m_bottomPoint = nullptr;
     /// The parent of pooled captions and flights, above the bars.
     SceneObject* m_Overlay = nullptr;
-    /// Holds the covers of UIBlock; shown anew for each stage.
-    SceneObject* m_FieldFrame = nullptr;
 
     std::vector<GoalItem*> m_listGoalItem;
     UIGrid* m_GoalGrid = nullptr;
@@ -58,15 +55,15 @@ public:
     UILabel* m_scoreLabel = nullptr;
     UILabel* m_stage = nullptr;
 
-    std::array<SceneObject*, kBoosterCount> m_cashItemButtons{}, m_cashItemPlus{}, m_cashItemCovers{};
+    std::array<SceneObject*, kCashItemCount> m_cashItemButtons{}, m_cashItemPlus{}, m_cashItemCovers{};
     /// Each label's parent is its badge.
-    std::array<UILabel*, kBoosterCount> m_cashItemLabels{};
+    std::array<UILabel*, kCashItemCount> m_cashItemLabels{};
     /// The scenes played over the cell: hammer, cross bomb, thunder.
-    std::array<TemplatePtr, kBoosterCount> PF_Cash;
+    std::array<TemplatePtr, kCashItemCount> PF_Cash;
     /// The dark overlay behind an armed booster or a picked-up jelly monster.
     SceneObject* m_Block = nullptr;
     /// What each booster does, shown on the overlay while it is armed.
-    std::array<SceneObject*, kBoosterCount> m_cashItemHints{};
+    std::array<SceneObject*, kCashItemCount> m_cashItemHints{};
     SceneObject* m_jellyMonText = nullptr;
     SceneObject* m_adBtn = nullptr;
     UIGrid* m_bottomGrid = nullptr;
@@ -77,7 +74,7 @@ public:
 
     CashItem SelectCashItem = CashItem::None;
     /// Boosters used in this stage.
-    std::array<int, kBoosterCount> m_cashUseCnt{};
+    std::array<int, kCashItemCount> m_cashUseCnt{};
 
     void StartUI() override;
     void EndUI() override;
@@ -121,7 +118,7 @@ public:
 
 private:
     SceneObject* TakeFromPool(const TemplatePtr& recipe);
-    static Vec3 FromField(Vec3 world);
+    Vec3 FromField(Vec3 world) const;
 
     void MovesAnimationSetting(bool useFast);
     static void SetStar(SceneObject* star);

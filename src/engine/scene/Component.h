@@ -12,6 +12,11 @@ class SceneObject;
 
 using Action = std::function<void()>;
 
+/// Empties the action and then runs it, if there was one; it may set itself anew.
+inline void RunOnce(Action& action) {
+    if (const Action call = std::exchange(action, {})) call();
+}
+
 struct PointerEvent {
     Vec2 position{0};  ///< Screen point.
     Vec2 delta{0};     ///< Pixels moved since the last event.

@@ -42,7 +42,4 @@ public:
     float m_ViewHeight = 0;
 
     void OnEnable() override;
-
-private:
-    void Reset();
 };

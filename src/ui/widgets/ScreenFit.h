@@ -39,7 +39,7 @@ public:
 /// Lifts a window clear of the bottom banner, as far as the top of the screen allows.
 class AdsMediumHightController final : public Component {
 public:
-    /// Half the window's height.
+    /// `heightHalf` is half of the height that the window leaves free.
     explicit AdsMediumHightController(float heightHalf) : m_HeightHalf(heightHalf) {}
 
     void OnEnable() override;
