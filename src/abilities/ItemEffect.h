@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "abilities/PooledEffect.h"
 
 class ParticleSystem;
 enum class ColorType;
 
 /// The default piece effect: the highlight of a swap, and the coloured burst of a stage piece.
-class ItemEffect final : public Component {
+class ItemEffect final : public PooledEffect {
 public:
     /// What a burst shows besides its ring.
     static constexpr int kPowder = 1, kFlash = 2;
@@ -21,5 +21,4 @@ public:
     void DefaultBrustEffect(Vec3 pos, ColorType color, int effect);
 
     void Reset(Vec3 pos);
-    void Restore();
 };

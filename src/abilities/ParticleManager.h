@@ -1,14 +1,15 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "abilities/PooledEffect.h"
 
 class ParticleSystem;
 
 /// Places, tints and plays the particle systems of one pooled effect, and returns it to the pool when its
 /// last particle has died.
-class ParticleManager final : public Component {
+class ParticleManager final : public PooledEffect {
 public:
     /// Entries may be null.
     std::vector<ParticleSystem*> m_ListParticle;
@@ -31,12 +32,10 @@ public:
     /// The systems take the colours in turn.
     void Play(Vec3 pos, const std::vector<Color>& colors, float z);
 
-    void Restore();
-
 private:
-    void StopAt(Vec3 pos, float z);
+    void Tint(std::span<const Color> colors);
     void SelectFrame(int frame);
-    void PlayAll();
+    void PlayAt(Vec3 pos, float z);
 };
 
 /// Gives a system the hue of `color`; its own alpha stays.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/Component.h"
+#include "abilities/PooledEffect.h"
 
 class LightningBolt;
 class LineRenderer;
@@ -13,7 +13,7 @@ enum class ColorType;
 ///
 /// Between being taken from the pool and being aimed it stays in use and shows nothing, so that nobody else
 /// is handed the same one.
-class RainbowEffect final : public Component {
+class RainbowEffect final : public PooledEffect {
 public:
     struct Bolt {
         LightningBolt* shape = nullptr;

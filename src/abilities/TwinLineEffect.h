@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "abilities/PooledEffect.h"
 #include "engine/draw/Sprite.h"
-#include "engine/scene/Component.h"
 
 class SpriteRenderer;
 enum class ColorType;
 
 /// The beams of the line and cross pieces: two bolts of light that race apart along a row, a column or both
 /// diagonals.
-class TwinLineEffect final : public Component {
+class TwinLineEffect final : public PooledEffect {
 public:
     /// Turned so that it runs along its own y axis.
     struct Beam {

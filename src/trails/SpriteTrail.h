@@ -54,7 +54,7 @@ public:
 
 private:
     Pose CurrentPose() const;
-    void EmitAlong(const Pose& now, float interval, float progress, float& carried);
+    void EmitAlong(const Pose& now, const TrailProperties& properties);
     void MakeCopy(const Pose& pose, float age, const TrailProperties& properties);
 
     SpriteRenderer* m_Source = nullptr;
