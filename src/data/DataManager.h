@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "data/Settings.h"
 #include "data/Stage.h"
 #include "data/TextFiles.h"
 
@@ -22,9 +24,14 @@ public:
     template <class T>
     static std::string Serialize(const T& record);
     /// Nothing, and a reason, when the text is no such record. Members that are missing or null keep their
-    /// defaults. A Stage is not checked for being playable; see ParseStage.
+    /// defaults. A Stage is not checked for being playable; see ParseStage. A record that has
+    /// FindFault must pass it.
     template <class T>
     static std::optional<T> Deserialize(std::string_view text, std::string* reason = nullptr);
+
+    /// Sets the members that the text holds in an existing record. After a failure some of them may be set.
+    template <class T>
+    static bool ReadInto(T& record, std::string_view text, std::string* reason);
 
     /// A stage that can be played, or null and the reason.
     static std::unique_ptr<Stage> ParseStage(std::string_view text, std::string* reason = nullptr);
@@ -40,17 +47,31 @@ public:
     static MysteryData LoadMysteryData(int set = 0);
     static S_TreeData LoadSTreeData(int set = 0);
 
+    /// The text in the packaged archive of that name, such as "Table/Text".
+    static std::optional<std::string> UnZipResource(std::string_view path, std::string_view password,
+                                                    std::string* reason = nullptr);
     template <class T>
-    static std::optional<T> LoadFromResourceZip(std::string_view path, std::string* reason = nullptr);
+    static std::optional<T> LoadFromResourceZip(std::string_view path, std::string* reason = nullptr) {
+        const auto text = UnZipResource(path, Settings::Current().resources.stagePassword, reason);
+        return text ? Deserialize<T>(*text, reason) : std::nullopt;
+    }
 
     template <class T>
-    static std::optional<T> LoadFromPlayerPrefs(std::string_view key);
+    static std::optional<T> LoadFromPlayerPrefs(std::string_view key) {
+        constexpr std::string_view kAbsent = "-1";
+        const std::string text = SecurityPlayerPrefs::GetString(key, kAbsent);
+        if (text == kAbsent) return std::nullopt;
+        std::string reason;
+        std::optional<T> record = Deserialize<T>(text, &reason);
+        if (!record) Util::Debug::LogError("error Load Data " + std::string(key) + reason);
+        return record;
+    }
     template <class T>
     static void SaveToPlayerPrefs(std::string_view key, const T& record) {
         SecurityPlayerPrefs::SetString(key, Serialize(record));
     }
     template <class T>
     static bool SaveToFile(std::string path, const T& record) {
-        return JFileMgr::File_Create_String(std::move(path), Serialize(record));
+        return JFileMgr::File_Create_String(std::move(path), Serialize(record) + '\n');
     }
 };

@@ -22,9 +22,6 @@ namespace ZipManager {
 /// The text of the archive's first entry, without a leading byte-order mark; or nothing and a reason.
 std::optional<std::string> UnZipText(std::string_view archive, std::string_view password,
                                      std::string* reason = nullptr);
-/// The same for the packaged resource of that name, such as "Table/Text".
-std::optional<std::string> UnZipResource(std::string_view name, std::string_view password,
-                                         std::string* reason = nullptr);
 /// An archive of one entry, with the traditional ZIP encryption.
 std::optional<std::string> ZipText(const std::string& entryName, std::string_view text,
                                    std::string_view password);

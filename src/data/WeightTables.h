@@ -3,6 +3,8 @@
 /// The two tables of chances: what a mystery piece turns into, and what a tree releases.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/GameTypes.h"
@@ -16,6 +18,8 @@ struct MysteryData {
     std::vector<std::array<int, kColumns>> List_Prob{kMembers<MysterySettingType>.size()};
     std::vector<int> total, totalonlyItem;
 
+    /// A missing row or a weight out of range, or nothing.
+    std::optional<std::string> FindFault() const;
     /// Sums the rows; needed before Draw.
     void InitTotal();
     /// A column, by its weight; 0 (a plain piece) when there is no weight. `onlyItem` leaves out the columns
@@ -33,6 +37,8 @@ struct S_TreeData {
     std::vector<std::array<int, kOutcomes.size()>> List_Prob{kMembers<S_TreeSettingType>.size()};
     std::vector<int> total;
 
+    /// A missing row or a weight out of range, or nothing.
+    std::optional<std::string> FindFault() const;
     /// Sums the rows; needed before Draw.
     void InitTotal();
     /// A column of kOutcomes, by its weight; 0 (a plain piece) when there is no weight.
