@@ -32,7 +32,8 @@ Table LoadWeights(std::string_view name) {
 std::optional<std::string> DataManager::UnZipResource(std::string_view path, std::string_view password,
                                                       std::string* reason) {
     const auto archive = CurrentDevice().resources.Read(fmt::format("{}.zip", path));
-    return archive ? ZipManager::UnZipText(*archive, password, reason) : Refuse(reason, "the resource is missing");
+    return archive ? ZipManager::UnZipText(*archive, password, reason)
+                   : Refuse(reason, "the resource is missing");
 }
 
 std::unique_ptr<Stage> DataManager::ParseStage(std::string_view text, std::string* reason) {

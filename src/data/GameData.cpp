@@ -143,7 +143,8 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
         this->*stored.field = std::clamp(Prefs::GetInt(stored.key, stored.absent), stored.min, stored.max);
     }
     for (const StoredSwitch& stored : kSwitches) {
-        if (stored.field != &GameData::LoginChk) this->*stored.field = Prefs::GetInt(stored.key, stored.absent) == 1;
+        if (stored.field != &GameData::LoginChk)
+            this->*stored.field = Prefs::GetInt(stored.key, stored.absent) == 1;
     }
     adFreeCoolTime = Prefs::GetString(kAdFreeTimeKey, "");
 

@@ -74,7 +74,9 @@ FIELDS(Settings, store, resources, clock, game, links, ads, leaderboards, achiev
 template <class T>
 concept Plain = std::is_arithmetic_v<T> || NamedEnum<T> || std::same_as<T, std::string>;
 template <class T>
-concept List = !Plain<T> && requires(T list) { list.data(); };
+concept List = !Plain<T> && requires(T list) {
+    list.data();
+};
 using StarMap = std::map<int, int>;
 
 /// Stops at the first fault, and tells where it is. It never repeats a string member's value.

@@ -81,7 +81,8 @@ std::optional<std::string> RunCipher(std::string_view input, Way way) {
     const unsigned char* key = Bytes(CurrentSecrets().keyAndIv);
     std::string output(input.size() + kBlockBytes, '\0');
     int body = 0, tail = 0;
-    if (!EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key, key + kKeyBytes, way == Way::Encrypt) ||
+    if (!EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key, key + kKeyBytes,
+                           way == Way::Encrypt) ||
         !EVP_CipherUpdate(cipher.get(), Room(output), &body, Bytes(input), Length(input)) ||
         !EVP_CipherFinal_ex(cipher.get(), Room(output) + body, &tail)) {
         return std::nullopt;

@@ -25,7 +25,8 @@ const char* FindFault(const Settings& settings) {
     }
     if (!IsPassword(settings.resources.stagePassword)) return "resources.stagePassword must be hexadecimal";
     if (!IsPassword(settings.resources.tablePassword)) return "resources.tablePassword must be hexadecimal";
-    if (settings.clock.port < 1 || settings.clock.port > kMaxPort) return "clock.port must be from 1 to 65535";
+    if (settings.clock.port < 1 || settings.clock.port > kMaxPort)
+        return "clock.port must be from 1 to 65535";
     return nullptr;
 }
 
@@ -40,7 +41,8 @@ std::optional<Settings> Settings::Load(const std::vector<std::string>& paths, st
             return Refuse(&error, fmt::format("bad settings in {}: {}", path, reason));
         }
     }
-    if (const char* fault = FindFault(settings)) return Refuse(&error, fmt::format("bad settings: {}", fault));
+    if (const char* fault = FindFault(settings))
+        return Refuse(&error, fmt::format("bad settings: {}", fault));
     return settings;
 }
 

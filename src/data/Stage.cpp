@@ -5,9 +5,9 @@
 namespace {
 
 /// By MissionType; steles have no flag.
-constexpr std::array kMissionFlags = {&Stage::isOrderNMission, &Stage::isOrderSMission, &Stage::isWaferMission,
-                                      &Stage::isFoodMission,   &Stage::isBearMission,   &Stage::isIceCreamMission,
-                                      &Stage::isJamMission};
+constexpr std::array kMissionFlags = {
+    &Stage::isOrderNMission, &Stage::isOrderSMission,   &Stage::isWaferMission, &Stage::isFoodMission,
+    &Stage::isBearMission,   &Stage::isIceCreamMission, &Stage::isJamMission};
 
 }  // namespace
 
@@ -40,14 +40,16 @@ void Stage::CreateGravity() {
 SpawnSettings Stage::SpawnOf(ItemType kind) const {
     const SpawnFields* fields = FindSpawnFields(kind);
     if (!fields) return {};
-    return {this->*fields->MinExist, this->*fields->MaxExist, this->*fields->Interval, this->*fields->SpawnCnt};
+    return {this->*fields->MinExist, this->*fields->MaxExist, this->*fields->Interval,
+            this->*fields->SpawnCnt};
 }
 
 bool Stage::MaySpawnAt(ItemType kind, int x, int y) const {
     const auto allows = [&](const SpawnLine& columns, const SpawnLine& rows) {
         return columns[x] && (!isUseGravity || rows[y]);
     };
-    if (const SpawnFields* fields = FindSpawnFields(kind)) return allows(this->*fields->columns, this->*fields->rows);
+    if (const SpawnFields* fields = FindSpawnFields(kind))
+        return allows(this->*fields->columns, this->*fields->rows);
     return IsFood(kind) ? allows(foodSpawnLine, foodSpawnLineY) : allows(defaultSpawnLine, defaultSpawnLineY);
 }
 

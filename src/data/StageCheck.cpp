@@ -59,7 +59,8 @@ bool NeedsColor(ItemType type) {
 Fault CheckPiece(ItemType type, ColorType color) {
     if (PositionOf(type) < 0 || type == ItemType::CondItem_Last) return "the piece is of no real kind";
     if (PositionOf(color) < 0) return "the piece's colour is out of range";
-    if (color == ColorType::None && NeedsColor(type)) return fmt::format("a {} piece needs a colour", NameOf(type));
+    if (color == ColorType::None && NeedsColor(type))
+        return fmt::format("a {} piece needs a colour", NameOf(type));
     return std::nullopt;
 }
 
@@ -119,12 +120,14 @@ Fault CheckBelt(const Stage& stage, int cell, const PanelData& panel) {
     }
     if (belt->Type != End) {
         const auto after = BeltBeside(stage, cell, belt->Dir_Out);
-        if (!after || after->Type == Start || after->Dir_In != opposite(belt->Dir_Out)) return "the belt leads nowhere";
+        if (!after || after->Type == Start || after->Dir_In != opposite(belt->Dir_Out))
+            return "the belt leads nowhere";
     }
     if (belt->Type == Mid) return std::nullopt;
     const int partners = CountPanels(stage, PanelType::ConveyerBelt, [&](const PanelData& otherPanel) {
         const auto other = ConveyerBeltInfo::FromText(otherPanel.addData);
-        return other && other->WaropIndex == belt->WaropIndex && other->Type == (belt->Type == Start ? End : Start);
+        return other && other->WaropIndex == belt->WaropIndex &&
+               other->Type == (belt->Type == Start ? End : Start);
     });
     return partners == 1 ? Fault() : "the belt needs one start and one end of its number";
 }
@@ -198,7 +201,8 @@ Fault CheckWhole(const Stage& stage) {
 std::optional<std::string> FindStageFault(const Stage& stage) {
     if (Fault fault = CheckWhole(stage)) return fault;
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (Fault fault = CheckCell(stage, cell)) return fmt::format("cell {},{}: {}", cell % MaxX, cell / MaxX, *fault);
+        if (Fault fault = CheckCell(stage, cell))
+            return fmt::format("cell {},{}: {}", cell % MaxX, cell / MaxX, *fault);
     }
     return std::nullopt;
 }

@@ -11,9 +11,9 @@
 namespace {
 
 /// By Language.
-constexpr std::array kTextColumns = {&LocalizingT::kor,   &LocalizingT::eng, &LocalizingT::ja,
+constexpr std::array kTextColumns = {&LocalizingT::kor,   &LocalizingT::eng,   &LocalizingT::ja,
                                      &LocalizingT::zh_TW, &LocalizingT::zh_CN, &LocalizingT::ru,
-                                     &LocalizingT::de,    &LocalizingT::fr,  &LocalizingT::es};
+                                     &LocalizingT::de,    &LocalizingT::fr,    &LocalizingT::es};
 
 /// Hands out the parts of a text between separators.
 class Cutter {
@@ -44,10 +44,11 @@ bool ReadColumn(std::optional<std::string_view> column, int& value) {
     return number.has_value();
 }
 
-/// Appends rows up to the first line that is empty or bad. `complaint` is logged for a bad one, with its number.
+/// Appends rows up to the first line that is empty or bad. `complaint` is logged for a bad one, with its
+/// number.
 template <class Row, class... Column>
-void ReadTable(const std::optional<std::string>& text, std::vector<Row>& rows, fmt::format_string<int&> complaint,
-               Column Row::*... fields) {
+void ReadTable(const std::optional<std::string>& text, std::vector<Row>& rows,
+               fmt::format_string<int&> complaint, Column Row::*... fields) {
     if (!text) return Util::Debug::Log("Load_LocalizingTable null");
     Cutter lines(*text, '\n');
     for (int number = 0;; ++number) {
@@ -56,7 +57,8 @@ void ReadTable(const std::optional<std::string>& text, std::vector<Row>& rows, f
         if (line.empty()) return;
         Cutter columns(line, '|');
         Row row;
-        if (!(ReadColumn(columns.Next(), row.*fields) && ...)) return Util::Debug::Log(fmt::format(complaint, number));
+        if (!(ReadColumn(columns.Next(), row.*fields) && ...))
+            return Util::Debug::Log(fmt::format(complaint, number));
         rows.push_back(std::move(row));
     }
 }
@@ -69,7 +71,8 @@ void TableDataManager::SetCurrentLanguage(Language language) {
 
 void TableDataManager::LocalTextSetting(std::string_view code) {
     const auto found = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code);
-    if (found != kLanguageCodes.end()) m_currentLanguage = static_cast<Language>(found - kLanguageCodes.begin());
+    if (found != kLanguageCodes.end())
+        m_currentLanguage = static_cast<Language>(found - kLanguageCodes.begin());
     SecurityPlayerPrefs::SetInt(kLanguageKey, static_cast<int>(m_currentLanguage));
 }
 
@@ -100,15 +103,15 @@ std::optional<std::string> TableDataManager::LoadFromResourceZip(std::string_vie
 
 void TableDataManager::Load_LocalizingTable() {
     using Row = LocalizingT;
-    ReadTable(LoadFromResourceZip("Table/Text"), m_LocalizingData, "Error :{}  Load_LocalizingTable", &Row::index,
-              &Row::kor, &Row::eng, &Row::ja, &Row::zh_TW, &Row::zh_CN, &Row::hi, &Row::ar, &Row::ru, &Row::de,
-              &Row::pl, &Row::fr, &Row::es);
+    ReadTable(LoadFromResourceZip("Table/Text"), m_LocalizingData, "Error :{}  Load_LocalizingTable",
+              &Row::index, &Row::kor, &Row::eng, &Row::ja, &Row::zh_TW, &Row::zh_CN, &Row::hi, &Row::ar,
+              &Row::ru, &Row::de, &Row::pl, &Row::fr, &Row::es);
 }
 
 void TableDataManager::Load_GoldBox() {
     using Row = GoldBoxStage;
-    ReadTable(LoadFromResourceZip("Table/2_goldbox"), m_GoldBoxStage, "Load_GoldBox", &Row::index, &Row::stage,
-              &Row::gold);
+    ReadTable(LoadFromResourceZip("Table/2_goldbox"), m_GoldBoxStage, "Load_GoldBox", &Row::index,
+              &Row::stage, &Row::gold);
 }
 
 void TableDataManager::Load_DailyReward() {
@@ -119,14 +122,14 @@ void TableDataManager::Load_DailyReward() {
 
 void TableDataManager::Load_BuyGold() {
     using Row = BuyPrice;
-    ReadTable(LoadFromResourceZip("Table/8_buyprice"), m_buyprice, "Load_BuyGold error", &Row::index, &Row::type,
-              &Row::typeindex, &Row::buyprice);
+    ReadTable(LoadFromResourceZip("Table/8_buyprice"), m_buyprice, "Load_BuyGold error", &Row::index,
+              &Row::type, &Row::typeindex, &Row::buyprice);
 }
 
 void TableDataManager::Load_Achivement() {
     using Row = GPGSAchivement;
-    ReadTable(LoadFromResourceZip("Table/9_gpgs"), m_achivement, "Load_Achivement error", &Row::index, &Row::point,
-              &Row::type, &Row::value);
+    ReadTable(LoadFromResourceZip("Table/9_gpgs"), m_achivement, "Load_Achivement error", &Row::index,
+              &Row::point, &Row::type, &Row::value);
 }
 
 void TableDataManager::Load_FreeCoinReward() {
@@ -137,8 +140,8 @@ void TableDataManager::Load_FreeCoinReward() {
 
 void TableDataManager::Load_FreeBoxReward() {
     using Row = FreeBox;
-    ReadTable(LoadFromResourceZip("Table/13_freeBox"), m_FreeBoxlist, "Load_cp error", &Row::index, &Row::type,
-              &Row::kind, &Row::reward, &Row::rate1, &Row::rate2, &Row::earn);
+    ReadTable(LoadFromResourceZip("Table/13_freeBox"), m_FreeBoxlist, "Load_cp error", &Row::index,
+              &Row::type, &Row::kind, &Row::reward, &Row::rate1, &Row::rate2, &Row::earn);
 }
 
 std::string Localize(TextId id, int64_t number) {

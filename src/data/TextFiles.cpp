@@ -131,7 +131,8 @@ std::optional<std::string> ZipManager::ZipText(const std::string& entryName, std
 
     if (zip_file_add(zip.get(), entryName.c_str(), content.get(), ZIP_FL_ENC_UTF_8) != 0) return std::nullopt;
     zip_source_keep(content.get());
-    if (zip_file_set_encryption(zip.get(), 0, ZIP_EM_TRAD_PKWARE, plainPassword->c_str()) != 0) return std::nullopt;
+    if (zip_file_set_encryption(zip.get(), 0, ZIP_EM_TRAD_PKWARE, plainPassword->c_str()) != 0)
+        return std::nullopt;
     if (zip_close(zip.get()) != 0) return std::nullopt;
     std::ignore = zip.release();  // Closing has freed it.
     return BytesOf(output.get());

@@ -38,7 +38,7 @@ fs::path Counterpart(const fs::path& file, const fs::path& folder, const char* e
 void Pack(const fs::path& sources, const fs::path& targets, const std::string& password,
           fs::file_time_type passwordTime) {
     fs::create_directories(targets);
-    for (const fs::path source : fs::directory_iterator(sources)) {
+    for (const fs::path& source : fs::directory_iterator(sources)) {
         if (source.extension() != ".txt") continue;
         const fs::path target = Counterpart(source, targets, ".zip");
         const fs::file_time_type changed = std::max(fs::last_write_time(source), passwordTime);
@@ -48,8 +48,9 @@ void Pack(const fs::path& sources, const fs::path& targets, const std::string& p
             throw std::runtime_error(fmt::format("can't write {}", target.string()));
         }
     }
-    for (const fs::path target : fs::directory_iterator(targets)) {
-        if (target.extension() == ".zip" && !fs::exists(Counterpart(target, sources, ".txt"))) fs::remove(target);
+    for (const fs::path& target : fs::directory_iterator(targets)) {
+        if (target.extension() == ".zip" && !fs::exists(Counterpart(target, sources, ".txt")))
+            fs::remove(target);
     }
 }
 
