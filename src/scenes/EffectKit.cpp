@@ -10,6 +10,12 @@ namespace {
 constexpr int kShapesPerMaterial = 3;
 constexpr Spread kAnyAngle{0, 360};
 
+/// The round pictures, each with the part of its radius that is empty.
+constexpr std::pair<std::string_view, float> kHoles[] = {{"ring", 0.64f}, {"prism", 0.6f}, {"sigil", 0.45f},
+                                                         {"swirl", 0.7f}, {"rays", 0},     {"glow", 0}};
+/// Below this size a plain quad is cheaper than a ring of triangles.
+constexpr float kLargePicture = 2;
+
 Layer Lights(std::string_view picture, int count, Color color) {
     Layer layer;
     layer.sprites = {Picture(picture)};
@@ -54,6 +60,9 @@ Layer Light(std::string_view picture, float size, float life, Color color, Curve
     layer.lifetime = life;
     layer.sizeOverLife = std::move(growth);
     layer.alphaOverLife = std::move(alpha);
+    for (const auto& [round, hole] : kHoles) {
+        if (picture == round && size >= kLargePicture) layer.hole = hole;
+    }
     return layer;
 }
 
@@ -72,7 +81,7 @@ Layer Flash(float size, float life, Color color) {
 
 Layer Rays(float size, float life, Color color) {
     Layer layer =
-        Light("rays", size, life, color, {{0, 0.3f}, {0.6f, 1, Ease::OutCubic}}, {{0.35f, 1}, {1, 0}});
+        Light("rays", size, life, color, {{0, 0.3f}, {0.6f, 1, Ease::OutCubic}}, {{0.25f, 1}, {0.9f, 0, Ease::OutQuad}});
     layer.rotation = kAnyAngle;
     layer.spin = -50;
     return layer;
@@ -87,6 +96,13 @@ Layer Swell(std::string_view picture, float size, float life, float spin, Color 
                         {{0, 0.1f}, {0.2f, 0.75f, Ease::OutBack}, {0.9f, 1}, {1, 0.35f, Ease::InQuad}},
                         {{0, 0}, {0.15f, 0.7f}, {0.9f, 1}});
     layer.spin = spin;
+    return layer;
+}
+
+Layer Shade(float size, float life) {
+    Layer layer = Light("glow", size, life, Color::Hex(0x0C0628), {{0, 0.4f}, {0.3f, 1, Ease::OutQuad}},
+                        {{0, 0}, {0.2f, 1}, {0.93f, 1}, {1, 0}});
+    layer.additive = false;
     return layer;
 }
 
@@ -108,9 +124,10 @@ Layer Gather(int count, float reach, float seconds, Color color) {
     layer.lifetime = flight;
     layer.radius = {0.9f * reach, reach};
     layer.speed = -0.85f * reach / flight;
-    layer.size = {0.25f * reach, 0.45f * reach};
+    layer.size = {0.3f * reach, 0.5f * reach};
+    layer.stretch = {1, 1.4f};
     layer.sizeOverLife = {{0.5f, 1}, {1, 0.4f}};
-    layer.alphaOverLife = {{0, 0}, {0.4f, 1}};
+    layer.alphaOverLife = {{0, 0}, {0.25f, 1}};
     layer.alignToDirection = true;
     layer.rotation = 180;
     return layer;
@@ -133,7 +150,7 @@ Layer Debris(SpriteList sprites, int count, float size, float speed) {
     Layer layer;
     layer.sprites = std::move(sprites);
     layer.count = count;
-    layer.lifetime = {0.45f, 0.72f};
+    layer.lifetime = {0.5f, 0.8f};
     layer.radius = {0.08f, 0.24f};
     layer.angle = {-50, 230};
     layer.speed = {0.5f * speed, speed};

@@ -28,6 +28,8 @@ Layer Rays(float size, float life, Color color = kWhite);
 Layer Wave(float size, float life, Color color = kWhite, std::string_view picture = "ring");
 /// Light that grows and turns for `life` seconds, and ends at its brightest.
 Layer Swell(std::string_view picture, float size, float life, float spin, Color color = kWhite);
+/// Dims the board behind a gathering of light.
+Layer Shade(float size, float life);
 /// Streaks that shoot outward.
 Layer Sparks(int count, float reach, Color color = kWhite);
 /// Streaks that are drawn into the middle for `seconds`.

@@ -26,7 +26,7 @@ constexpr Color kViolet = Color::Hex(0xA868FF);
 constexpr Color kFrost = Color::Hex(0x8CDCFF);
 constexpr Color kTeal = Color::Hex(0x58F0D2);
 constexpr Color kLeaf = Color::Hex(0xA0F060);
-constexpr Color kDust = Color::Hex(0xFFEBC8, 0.7f);
+constexpr Color kDust = Color::Hex(0xFFF0D7, 0.9f);
 constexpr Color kSoot = Color::Hex(0x5A4682, 0.85f);
 
 // The waits of the abilities that these effects lead up to.
@@ -44,6 +44,7 @@ constexpr int kLightningOrder = 8;
 /// Just under the flying butterfly.
 constexpr int kTrailOrder = 6;
 constexpr Vec3 kOverTheField{0, 0, -3};
+constexpr float kPropScale = 1.45f;
 
 /// One bundle for each piece colour, from names in which "{}" stands for the colour's number.
 Sheet ByColour(std::initializer_list<std::string_view> names) {
@@ -65,7 +66,7 @@ SpriteList InAllColours(std::initializer_list<std::string_view> names) {
 }
 
 Layer Confetti(int count, float speed) {
-    Layer layer = Debris(InAllColours({"shard_{}_0", "shard_{}_1"}), count, 0.18f + 0.02f * speed, speed);
+    Layer layer = Debris(InAllColours({"shard_{}_0", "shard_{}_1"}), count, 0.22f + 0.025f * speed, speed);
     layer.angle = {0, 360};
     layer.gravity = {0, -3};
     layer.lifetime = {0.5f, 0.7f + 0.04f * speed};
@@ -98,13 +99,13 @@ Layer Shimmer(float seconds, Color color) {
 /// The layers for a sheet of a halo and three shards in each colour.
 TemplatePtr Shatter(std::string name, float scale, Layers accents) {
     return Effect(std::move(name), ByColour({"halo_{}", "shard_{}_0", "shard_{}_1", "shard_{}_2"}),
-                  {Wave(1.25f * scale, 0.36f), Debris({}, 3, 0.29f, 3.1f * scale),
-                   Debris({}, 3, 0.24f, 3.9f * scale), Debris({}, 4, 0.17f, 2.6f * scale)},
+                  {Wave(1.25f * scale, 0.36f), Debris({}, 3, 0.4f, 3.1f * scale),
+                   Debris({}, 3, 0.33f, 3.9f * scale), Debris({}, 4, 0.22f, 2.6f * scale)},
                   std::move(accents));
 }
 
 Layers Chunks(const SpriteList& bits = {}) {
-    return {Debris(bits, 7, 0.3f, 3.2f), Debris(bits, 9, 0.14f, 4.2f)};
+    return {Debris(bits, 7, 0.38f, 3.2f), Debris(bits, 9, 0.17f, 4.2f)};
 }
 
 /// A blocker's hit: chunks of the layer that came off, by the effect's index.
@@ -135,7 +136,7 @@ void BuildDefaultEffect(SceneObject& object) {
 
 void AddPieceEffects(EffectManager& fx) {
     fx.PF_DefaultEffect = MakeTemplate("DefaultEffect", BuildDefaultEffect);
-    fx.PF_DefaultPiece = Shatter("PieceEffect", 1, {Flash(0.95f, 0.2f), Twinkles(3, 0.5f)});
+    fx.PF_DefaultPiece = Shatter("PieceEffect", 1, {Flash(1.15f, 0.2f), Twinkles(3, 0.5f)});
     fx.PF_TimeBombEffect = Shatter(
         "TimeBombEffect", 1.3f, {Puffs(6, 0.45f, 0.45f, kSoot), Flash(1.4f, 0.25f), Sparks(8, 0.8f, kGold)});
     fx.PF_BlockEffect = Effect(
@@ -184,8 +185,8 @@ void AddPanelEffects(EffectManager& fx) {
                {Rays(2, 0.7f, kLeaf), Debris({Picture("leaf")}, 14, 0.32f, 5), Stars(6, 0.9f, kGold)});
     fx.PF_CakeBurstEffect =
         Effect("CakeBurstEffect",
-               {Swell("rays", 3.8f, kCakeCharge, 60, kPink),
-                Swell("sigil", 2.6f, kCakeCharge, -110, kPaleGold), Gather(50, 2.4f, kCakeCharge, kPaleGold),
+               {Shade(6, kCakeCharge), Swell("rays", 3.8f, kCakeCharge, 60, kPink),
+                Swell("sigil", 3.1f, kCakeCharge, -110, kGold), Gather(50, 2.4f, kCakeCharge, kPaleGold),
                 Over(kCakeCharge - 0.7f, Stars(26, 1.6f, kPink)), Swell("flare", 2, kCakeCharge, 200)});
 }
 
@@ -216,8 +217,8 @@ Layers Blast(float radius, Color color = kWhite) {
 
 /// The white-hot heart of an explosion.
 Layers BlastCore(float radius) {
-    return {Flames(6, 0.32f * radius, 0.3f + 0.3f * radius, Color::Hex(0xFFD890, 0.6f)),
-            Flash(2.5f * radius, 0.3f), After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.7f))),
+    return {Flames(6, 0.32f * radius, 0.3f + 0.3f * radius, Color::Hex(0xFFC070, 0.45f)),
+            Flash(1.2f + 1.3f * radius, 0.3f), After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.7f))),
             Twinkles(static_cast<int>(radius * 6), 1.1f * radius, kPaleGold)};
 }
 
@@ -254,12 +255,12 @@ Layers RainbowBuildUp() {
     Layer closing = Light("prism", 5, 0.6f, kWhite.WithAlpha(0.7f), {{0, 1}, {1, 0.1f, Ease::InQuad}},
                           {{0, 0}, {0.5f, 1}});
     closing.count = 4;
-    Layers layers{Swell("rays", 5, kRainbowCharge, -45, kViolet),
-                  Swell("sigil", 4.2f, kRainbowCharge, 70, kPaleGold),
+    Layers layers{Shade(8.5f, kRainbowCharge), Swell("rays", 5, kRainbowCharge, -45, kViolet),
+                  Swell("sigil", 4.2f, kRainbowCharge, 70, kGold),
                   Swell("swirl", 2.2f, kRainbowCharge, -700, kFrost), After(0.6f, Over(2.4f, closing))};
     for (int colour = 1; colour <= MatchDefine::MaxColor; ++colour) {
         Layer stream =
-            Gather(16, 3.4f, kRainbowCharge, EffectManager::GetColor(static_cast<ColorType>(colour)));
+            Gather(22, 3.2f, kRainbowCharge, EffectManager::GetColor(static_cast<ColorType>(colour)));
         stream.angle = {60.0f * colour, 60.0f * (colour + 1)};
         stream.orbit = 70;
         layers.push_back(stream);
@@ -270,20 +271,20 @@ Layers RainbowBuildUp() {
 
 Layers RainbowBlast() {
     Layer wave = Light("prism", 12, 0.8f, kWhite, {{0, 0.08f}, {1, 1}}, {{0.55f, 1}, {1, 0}});
-    return {wave, Flash(6, 0.45f), Confetti(54, 11), Twinkles(30, 4.5f)};
+    return {wave, Flash(4.5f, 0.45f), Confetti(54, 11), Twinkles(30, 4.5f)};
 }
 
 void AddBlasts(EffectManager& fx) {
-    fx.PF_BombEffect = Effect("BombEffect", Blast(1.35f), BlastCore(1.35f));
+    fx.PF_BombEffect = Effect("BombEffect", Blast(1.5f), BlastCore(1.5f));
     fx.PF_BombBigEffect =
         Effect("BombBigEffect", AllAfter(kBigBlastLead, Blast(2.6f)),
                Layers{Gather(14, 1.8f, kBigBlastLead + 0.05f), Flash(2.4f, kBigBlastLead + 0.1f)} +
                    AllAfter(kBigBlastLead, BlastCore(2.6f)));
     fx.PF_BigBrustEffect =
-        Effect("BigBrustEffect", Layers{Puffs(12, 2.6f, 1.5f, kSoot)} + Blast(2.8f, kFire) + BlastCore(2.8f));
+        Effect("BigBrustEffect", Layers{Puffs(7, 2.6f, 1.3f, kSoot)} + Blast(2.8f, kFire) + BlastCore(2.8f));
     fx.PF_Bomb_LineBrustEffect = Effect(
-        "Bomb_LineBrustEffect", Lanes() + Layers{Swell("rays", 3, kBombLineCharge, 80, kFire),
-                                                 Swell("sigil", 2.3f, kBombLineCharge, -150, kPaleGold),
+        "Bomb_LineBrustEffect", Layers{Shade(5, kBombLineCharge)} + Lanes() + Layers{Swell("rays", 3, kBombLineCharge, 80, kFire),
+                                                 Swell("sigil", 2.3f, kBombLineCharge, -150, kGold),
                                                  Gather(56, 2.2f, kBombLineCharge, kPaleGold),
                                                  Swell("flare", 1.8f, kBombLineCharge, 240)});
     fx.PF_RainbowBigBrustEffect =
@@ -296,12 +297,13 @@ void AddBlasts(EffectManager& fx) {
 TwinLineEffect::Beam AddBeam(SceneObject& object, std::string name, float degrees) {
     // The beam stretches its halves thirtyfold. Squeezed by this much, their heads keep pace with the bursts.
     constexpr float kSqueeze = 0.135f;
+    constexpr float kBreadth = 1.4f;
     SceneObject* beam = object.CreateChild(std::move(name));
     beam->SetLocalRotation(degrees);
     beam->SetActive(false);
     const auto addHalf = [beam](std::string half, float heading) {
         SceneObject* child = beam->CreateChild(std::move(half));
-        child->SetLocalScale({1, heading * kSqueeze});
+        child->SetLocalScale({kBreadth, heading * kSqueeze});
         auto* renderer = child->AddComponent<SpriteRenderer>();
         renderer->m_SortingOrder = kSortingOrder + 1;
         return renderer;
@@ -365,14 +367,18 @@ void AddAbilityEffects(EffectManager& fx) {
 SpriteRenderer* AddProp(SceneObject& object, std::string_view picture) {
     auto* prop = object.CreateChild(std::string(picture), kOverTheField)
                      ->AddComponent<SpriteRenderer>(Picture(picture));
+    prop->Object()->SetLocalScale(kPropScale);
     prop->m_SortingOrder = kSortingOrder + 2;
     return prop;
 }
 
 void BuildHammer(SceneObject& object) {
     constexpr float kLife = 0.6f;
-    SpriteRenderer* hammer = AddProp(object, "hammer");
-    SceneObject* body = hammer->Object();
+    SceneObject* body = object.CreateChild("Body");
+    SpriteRenderer* hammer = AddProp(*body, "hammer");
+    // The booster's own picture, turned and moved so that its face lies on the body's origin.
+    hammer->Object()->SetLocalRotation(54);
+    hammer->Object()->Translate({0.17f, 0.5f, 0});
     object.AddComponent<Animator>()
         ->AddState("Strike", kLife)
         .Position(body, {{0.2f, {0, 0}}, {kLife, {0.25f, 0.6f}, Ease::OutCubic}})

@@ -7,6 +7,29 @@
 namespace {
 /// Successive multiples of it, wrapped to 0..1, are spread evenly and never fall into a row.
 constexpr float kGoldenFraction = 0.618034f;
+
+void DrawRing(Painter& painter, const Sprite& sprite, Vec2 size, float hole, Paint paint, const Affine& placement) {
+    constexpr int kSides = 24;
+    const Vec2 storedFrom{sprite.trim.left, sprite.trim.top};
+    const Vec2 storedSize = sprite.size - storedFrom - Vec2(sprite.trim.right, sprite.trim.bottom);
+    const auto vertexAt = [&](Vec2 offset) {
+        const Vec2 onCanvas = (Vec2(offset.x, -offset.y) + 0.5f) * sprite.size;
+        return MeshVertex{{placement.Apply(offset * size), 0}, glm::clamp((onCanvas - storedFrom) / storedSize, 0.0f, 1.0f)};
+    };
+
+    std::array<MeshVertex, 2 * kSides> vertices;
+    std::array<uint16_t, 6 * kSides> indices{};
+    for (size_t side = 0, index = 0; side < kSides; ++side) {
+        const Vec2 rim = Direction(360.0f * static_cast<float>(side) / kSides) * 0.5f;
+        vertices[2 * side] = vertexAt(rim * hole);
+        vertices[2 * side + 1] = vertexAt(rim);
+        for (const size_t corner : {0, 1, 2, 1, 3, 2}) {
+            indices[index++] = static_cast<uint16_t>((2 * side + corner) % vertices.size());
+        }
+    }
+    painter.Triangles(sprite, vertices, indices, paint);
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -75,6 +98,11 @@ void ParticleSystem::DrawParticle(Painter& painter, int index, int cycle, float 
 
     Color color = s.color * m_Color;
     color.a *= s.alphaOverLife.Evaluate(life);
-    painter.Picture(*sprite, Rect::Around(Vec2(0), size), {color, s.additive || m_Additive},
-                    {axis, {-axis.y, axis.x}, {position, 0}});
+    const Paint paint{color, s.additive || m_Additive};
+    const Affine placement{axis, {-axis.y, axis.x}, {position, 0}};
+    if (s.hole) {
+        DrawRing(painter, *sprite, size, *s.hole, paint, placement);
+    } else {
+        painter.Picture(*sprite, Rect::Around(Vec2(0), size), paint, placement);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/motion/Curve.h"
@@ -49,6 +51,9 @@ struct ParticleSettings {
     Color color = kWhite;
     Curve alphaOverLife = {{0.6f, 1}, {1, 0}};
     bool additive = false;
+    /// For a large round sprite: the part of its radius within which it is empty, which may be 0. Only the ring
+    /// outside that is drawn, which spares a slow rasteriser the corners and the middle.
+    std::optional<float> hole;
 };
 
 /// Particles that move with their object. Each one's path is a function of its age and the play's seed,
