@@ -80,8 +80,8 @@ Layer Flash(float size, float life, Color color) {
 }
 
 Layer Rays(float size, float life, Color color) {
-    Layer layer =
-        Light("rays", size, life, color, {{0, 0.3f}, {0.6f, 1, Ease::OutCubic}}, {{0.25f, 1}, {0.9f, 0, Ease::OutQuad}});
+    Layer layer = Light("rays", size, life, color, {{0, 0.3f}, {0.6f, 1, Ease::OutCubic}},
+                        {{0.25f, 1}, {0.9f, 0, Ease::OutQuad}});
     layer.rotation = kAnyAngle;
     layer.spin = -50;
     return layer;

@@ -218,7 +218,8 @@ Layers Blast(float radius, Color color = kWhite) {
 /// The white-hot heart of an explosion.
 Layers BlastCore(float radius) {
     return {Flames(6, 0.32f * radius, 0.3f + 0.3f * radius, Color::Hex(0xFFC070, 0.45f)),
-            Flash(1.2f + 1.3f * radius, 0.3f), After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.7f))),
+            Flash(1.2f + 1.3f * radius, 0.3f),
+            After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.7f))),
             Twinkles(static_cast<int>(radius * 6), 1.1f * radius, kPaleGold)};
 }
 
@@ -282,11 +283,12 @@ void AddBlasts(EffectManager& fx) {
                    AllAfter(kBigBlastLead, BlastCore(2.6f)));
     fx.PF_BigBrustEffect =
         Effect("BigBrustEffect", Layers{Puffs(7, 2.6f, 1.3f, kSoot)} + Blast(2.8f, kFire) + BlastCore(2.8f));
-    fx.PF_Bomb_LineBrustEffect = Effect(
-        "Bomb_LineBrustEffect", Layers{Shade(5, kBombLineCharge)} + Lanes() + Layers{Swell("rays", 3, kBombLineCharge, 80, kFire),
-                                                 Swell("sigil", 2.3f, kBombLineCharge, -150, kGold),
-                                                 Gather(56, 2.2f, kBombLineCharge, kPaleGold),
-                                                 Swell("flare", 1.8f, kBombLineCharge, 240)});
+    fx.PF_Bomb_LineBrustEffect =
+        Effect("Bomb_LineBrustEffect", Layers{Shade(5, kBombLineCharge)} + Lanes() +
+                                           Layers{Swell("rays", 3, kBombLineCharge, 80, kFire),
+                                                  Swell("sigil", 2.3f, kBombLineCharge, -150, kGold),
+                                                  Gather(56, 2.2f, kBombLineCharge, kPaleGold),
+                                                  Swell("flare", 1.8f, kBombLineCharge, 240)});
     fx.PF_RainbowBigBrustEffect =
         Effect("RainbowBigBrustEffect", RainbowBuildUp() + AllAfter(kRainbowCharge, RainbowBlast()));
     fx.PF_SmokeEffect =

@@ -56,14 +56,16 @@ TEST_F(Effects, EachIsSeenThenReturnsAndLeavesTheGamesRandomNumbersAlone) {
     };
     for (const auto play :
          {&M::BlockEffect, &M::ItemChangeEffect, &M::BonusItemChangeEffect, &M::SpiralEffect, &M::DonutEffect,
-          &M::FoodArriveEffect, &M::JamEffect, &M::BottleEffect, &M::MagicColorEffect, &M::SmallTreeBurstEffect,
-          &M::BigBrustEffect, &M::Bomb_LineBrustEffect, &M::RainbowBigBrustEffect, &M::SmokeEffect, &M::CashItemEffect,
-          &M::CashItem2Effect}) {
+          &M::FoodArriveEffect, &M::JamEffect, &M::BottleEffect, &M::MagicColorEffect,
+          &M::SmallTreeBurstEffect, &M::BigBrustEffect, &M::Bomb_LineBrustEffect, &M::RainbowBigBrustEffect,
+          &M::SmokeEffect, &M::CashItemEffect, &M::CashItem2Effect}) {
         effects.push_back([this, play] { (fx->*play)(kHere); });
     }
-    for (const auto play : {&M::TimeBombEffect, &M::WaferEffect, &M::BreadEffect, &M::LollyCageEffect, &M::IceCageEffect,
-                            &M::IceCreamEffect, &M::CakeEffect, &M::CrackerEffect, &M::S_TreeEffect, &M::SteleHideEffect}) {
-        for (const int index : {-1, 2, 99}) effects.push_back([this, play, index] { (fx->*play)(kHere, index); });
+    for (const auto play :
+         {&M::TimeBombEffect, &M::WaferEffect, &M::BreadEffect, &M::LollyCageEffect, &M::IceCageEffect,
+          &M::IceCreamEffect, &M::CakeEffect, &M::CrackerEffect, &M::S_TreeEffect, &M::SteleHideEffect}) {
+        for (const int index : {-1, 2, 99})
+            effects.push_back([this, play, index] { (fx->*play)(kHere, index); });
     }
     for (const auto play : {&M::PieceEffect, &M::NormalRunes, &M::NormalRunes_1}) {
         effects.push_back([this, play] { (fx->*play)(kHere, ColorType::ORANGE); });
@@ -89,13 +91,15 @@ TEST_F(Effects, ShardsComeFromThePiecesOwnColour) {
         }
         return names;
     };
-    EXPECT_THAT(shown(ColorType::BLUE), ElementsAre("fx_halo_04", "fx_shard_04_0", "fx_shard_04_1", "fx_shard_04_2"));
+    EXPECT_THAT(shown(ColorType::BLUE),
+                ElementsAre("fx_halo_04", "fx_shard_04_0", "fx_shard_04_1", "fx_shard_04_2"));
     EXPECT_EQ(shown(ColorType::Rnd), shown(ColorType::RED));
     EXPECT_EQ(shown(ColorType::None), shown(ColorType::RED));
 }
 
 TEST_F(Effects, TheBigBlastTakesItsColoursInTurnAndKeepsItsOwnAlpha) {
-    const Color colors[] = {EffectManager::GetColor(ColorType::RED), EffectManager::GetColor(ColorType::BLUE)};
+    const Color colors[] = {EffectManager::GetColor(ColorType::RED),
+                            EffectManager::GetColor(ColorType::BLUE)};
     fx->BombBigEffect(kHere, {colors[0].WithAlpha(0), colors[1].WithAlpha(0)});
     ASSERT_GT(SystemsOfNewest().size(), 2u);
     for (size_t i = 0; const ParticleSystem* system : SystemsOfNewest()) {
@@ -162,7 +166,8 @@ TEST_F(Effects, TheCrossBombSendsARocketEachWay) {
     fx->CashItem2Effect(kHere);
     engine.StepSeconds(0.5f);
     std::vector<Vec2> headings;
-    for (const SceneObject* rocket : Playing()) headings.push_back(glm::round(Normalized(rocket->Position())));
+    for (const SceneObject* rocket : Playing())
+        headings.push_back(glm::round(Normalized(rocket->Position())));
     EXPECT_THAT(headings, UnorderedElementsAre(Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)));
 }
 

@@ -85,7 +85,8 @@ TEST_F(Trail, StandingStillLeavesCopiesOnlyWhenTheAssetInForceAsksForIt) {
     MoveTo(0, 0.25f);
     EXPECT_TRUE(Copies().empty());
 
-    trail->m_PropertyAsset = std::make_shared<TrailPropertyAsset>(TrailPropertyAsset{{.onlyWhenMoved = false}});
+    trail->m_PropertyAsset =
+        std::make_shared<TrailPropertyAsset>(TrailPropertyAsset{{.onlyWhenMoved = false}});
     MoveTo(0, 0.25f);
     EXPECT_THAT(OfEachCopy(X), Near({0, 0}));
 
@@ -97,7 +98,8 @@ TEST_F(Trail, StandingStillLeavesCopiesOnlyWhenTheAssetInForceAsksForIt) {
 TEST_F(Trail, CopiesChangeColourAndSizeOverTheirLife) {
     mover->SetLocalScale(2);
     trail->Stop();
-    trail->Emit({.overrideColor = true, .lifeColor = {1, 0, 0, 0.8f}, .overrideScale = true, .scale = {3, 1}});
+    trail->Emit(
+        {.overrideColor = true, .lifeColor = {1, 0, 0, 0.8f}, .overrideScale = true, .scale = {3, 1}});
     trail->Emit({.overrideColor = true,
                  .lifeColorType = LifeColorType::Gradient,
                  .lifeGradient = {{0, kBlack}, {1, kWhite}},

@@ -8,13 +8,15 @@ namespace {
 /// Successive multiples of it, wrapped to 0..1, are spread evenly and never fall into a row.
 constexpr float kGoldenFraction = 0.618034f;
 
-void DrawRing(Painter& painter, const Sprite& sprite, Vec2 size, float hole, Paint paint, const Affine& placement) {
+void DrawRing(Painter& painter, const Sprite& sprite, Vec2 size, float hole, Paint paint,
+              const Affine& placement) {
     constexpr int kSides = 24;
     const Vec2 storedFrom{sprite.trim.left, sprite.trim.top};
     const Vec2 storedSize = sprite.size - storedFrom - Vec2(sprite.trim.right, sprite.trim.bottom);
     const auto vertexAt = [&](Vec2 offset) {
         const Vec2 onCanvas = (Vec2(offset.x, -offset.y) + 0.5f) * sprite.size;
-        return MeshVertex{{placement.Apply(offset * size), 0}, glm::clamp((onCanvas - storedFrom) / storedSize, 0.0f, 1.0f)};
+        return MeshVertex{{placement.Apply(offset * size), 0},
+                          glm::clamp((onCanvas - storedFrom) / storedSize, 0.0f, 1.0f)};
     };
 
     std::array<MeshVertex, 2 * kSides> vertices;

@@ -51,8 +51,8 @@ struct ParticleSettings {
     Color color = kWhite;
     Curve alphaOverLife = {{0.6f, 1}, {1, 0}};
     bool additive = false;
-    /// For a large round sprite: the part of its radius within which it is empty, which may be 0. Only the ring
-    /// outside that is drawn, which spares a slow rasteriser the corners and the middle.
+    /// For a large round sprite: the part of its radius within which it is empty, which may be 0. Only the
+    /// ring outside that is drawn, which spares a slow rasteriser the corners and the middle.
     std::optional<float> hole;
 };
 
