@@ -1,8 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class Typeface;
 
 /// A typeface with its fallbacks. Fonts are opened on first use and kept for the life of the process.
 class Font {
@@ -11,26 +14,30 @@ public:
     /// none.
     static const Font* Load(std::string_view path);
 
-    /// What a label uses until it is given a font.
+    /// What a label uses until it is given a font: the first in the folder "Font", unless another is set.
     static const Font* Default();
     static void SetDefault(const Font* font);
 
     /// Chooses among the Korean, Japanese and two Chinese forms of shared characters: "ko", "ja", "zh_TW",
     /// "zh_CN".
     static void SetLanguage(std::string_view code);
-
-    ~Font();
+    static const std::string& Language();
 
     /// The path without its folder.
     const std::string& Name() const { return m_Name; }
     bool HasGlyphsFor(std::string_view utf8) const;
-
-    struct Faces;
-    Faces& GetFaces() const { return *m_Faces; }
+    /// Null when no face has the character.
+    const Typeface* FaceFor(char32_t character) const;
 
 private:
-    Font(std::string name, std::unique_ptr<Faces> faces);
+    struct Source {
+        std::string path;
+        int index;
+        std::map<std::string, int> indexByLanguage;
+        /// It serves only the characters below this.
+        char32_t limit;
+    };
 
     std::string m_Name;
-    std::unique_ptr<Faces> m_Faces;
+    std::vector<Source> m_Sources;
 };

@@ -37,6 +37,12 @@ float Painter::PixelsPerUnit() const {
     return glm::length(m_Transform.y) * m_ScreenSize.y / (2 * m_HalfExtent.y);
 }
 
+Vec2 Painter::OffsetToPixel() const {
+    const Vec2 pixelsPerWorldUnit = 0.5f * m_ScreenSize / m_HalfExtent;
+    const Vec2 pixel = glm::round((Vec2(m_Transform.origin) + m_HalfExtent) * pixelsPerWorldUnit);
+    return m_Transform.Unapply({pixel / pixelsPerWorldUnit - m_HalfExtent, 0});
+}
+
 void Painter::Quad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Paint paint) {
     Emit(texture, corners, uv, paint, false);
 }

@@ -38,6 +38,8 @@ public:
     void UseWorldSpace() { m_Transform = {.origin = {0, 0, m_Transform.origin.z}}; }
     /// How many screen pixels one local unit covers.
     float PixelsPerUnit() const;
+    /// The local offset that takes the local origin to the nearest corner of a screen pixel.
+    Vec2 OffsetToPixel() const;
 
     // For the code that walks the scene.
     void BeginCamera(Vec2 halfExtent, Vec2 screenSize);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Painter.h"
 #include "engine/draw/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 const DrawList& SceneDrawer::Draw(SceneObject& root) {
     m_Entries.clear();
@@ -16,6 +17,14 @@ const DrawList& SceneDrawer::Draw(SceneObject& root) {
     }).Run(root);
     std::sort(m_Order.begin(), m_Order.end());
 
+    // When the glyph atlas fills up and starts afresh, the text painted before that points at the wrong pictures.
+    const uint32_t glyphGeneration = GlyphAtlas::Shared().Generation();
+    PaintEntries();
+    if (GlyphAtlas::Shared().Generation() != glyphGeneration) PaintEntries();
+    return m_List;
+}
+
+void SceneDrawer::PaintEntries() {
     m_List.vertices.clear();
     m_List.indices.clear();
     m_List.batches.clear();
@@ -30,5 +39,4 @@ const DrawList& SceneDrawer::Draw(SceneObject& root) {
         painter.BeginRenderer(placement.toWorld, placement.alpha, placement.clip);
         renderer->Draw(painter);
     }
-    return m_List;
 }

@@ -21,6 +21,8 @@ private:
         auto operator<=>(const SortKey&) const = default;
     };
 
+    void PaintEntries();
+
     std::vector<Entry> m_Entries;
     std::vector<SortKey> m_Order;
     DrawList m_List;

@@ -23,10 +23,11 @@ Insets ReadInsets(const Json& sprite, const char* member) {
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
-Sprite ReadSprite(const std::string& name, const Json& entry, const Atlas& atlas) {
-    const Texture& texture = atlas.textures.at(entry.at("texture"));
+Sprite ReadSprite(const std::string& name, const Json& entry, Atlas& atlas) {
+    Texture& texture = atlas.textures.at(entry.at("texture"));
     const Vec2 pixels(texture.width, texture.height);
     const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
+    texture.isStandalone = Vec2(width, height) == pixels;
     const auto size = entry.at("size").get<std::array<float, 2>>();
     return {.name = name,
             .texture = &texture,

@@ -15,9 +15,12 @@ struct Texture {
     int width = 0, height = 0;
     /// The resource that holds the raw rows, top row first; empty when they are in `pixels`.
     std::string resource;
+    /// The rows from the top that are in use; those below are never drawn.
     std::vector<uint8_t> pixels;
     /// Raised whenever `pixels` change.
     uint32_t revision = 0;
+    /// It holds one picture, such as a backdrop, and is not worth keeping long after that was last seen.
+    bool isStandalone = false;
 };
 
 struct Insets {
