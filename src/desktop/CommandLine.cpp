@@ -26,7 +26,8 @@ Vec2 ParseSize(std::string_view text) {
     const auto width = ParseSide(text.substr(0, cross));
     const auto height = ParseSide(text.substr(cross + 1));
     if (cross != std::string_view::npos && width && height) return {*width, *height};
-    throw CLI::ValidationError("--window", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    throw CLI::ValidationError("--window",
+                               fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
 }
 
 }  // namespace
@@ -39,7 +40,9 @@ std::optional<int> CommandLine::Parse(const Program& program, int argc, char** a
     for (const Program::NumberOption& option : program.options)
         app.add_option(option.name, *option.value, option.help)->check(CLI::Range(option.min, option.max));
     app.add_option("--settings", settingsFile, "Settings that override the packaged ones")->type_name("FILE");
-    app.add_option("--data-dir", dataFolder, "Where the player's data is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--data-dir", dataFolder, "Where the player's data is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_option_function<std::string>(
            "--window", [this](const std::string& text) { windowSize = ParseSize(text); },
            "The window's size, in place of one that fits the display")

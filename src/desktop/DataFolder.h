@@ -4,8 +4,8 @@
 
 #include "desktop/FileDescriptor.h"
 
-/// The folder of the player's data, made if need be and claimed for this process. The claim writes nothing, and
-/// ends with the process however that ends.
+/// The folder of the player's data, made if need be and claimed for this process. The claim writes nothing,
+/// and ends with the process however that ends.
 class DataFolder {
 public:
     /// kelvari/ under the XDG data home.

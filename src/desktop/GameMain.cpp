@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
         RegisterScenes(engine, settings, clients);
         engine.LoadScene(kLogoScene);
     };
-    return RunProgram({.title = "Kelvari Gem Saga", .description = "A match-3 game of 300 stages.", .start = start},
-                      argc, argv);
+    return RunProgram(
+        {.title = "Kelvari Gem Saga", .description = "A match-3 game of 300 stages.", .start = start}, argc,
+        argv);
 }

@@ -66,7 +66,8 @@ const void* BufferOffset(size_t bytes) {
 
 void DescribeAttribute(Attribute attribute, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), BufferOffset(offset));
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          BufferOffset(offset));
 }
 
 template <class T>
@@ -130,7 +131,8 @@ GlRenderer::GlRenderer(const Resources& resources)
 
 void GlRenderer::Draw(const DrawList& list, Vec2 screenSize, Rect viewport) {
     ++m_Frame;
-    // Before any drawing: changing a texture in mid-frame makes a software rasteriser finish all it has queued.
+    // Before any drawing: changing a texture in mid-frame makes a software rasteriser finish all it has
+    // queued.
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.texture) Bind(*batch.texture);
     }
@@ -152,11 +154,13 @@ void GlRenderer::Draw(const DrawList& list, Vec2 screenSize, Rect viewport) {
         }
         Switch(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip)
-            SetArea(glScissor, {viewport.min + batch.clip->min * zoom, viewport.min + batch.clip->max * zoom});
+            SetArea(glScissor,
+                    {viewport.min + batch.clip->min * zoom, viewport.min + batch.clip->max * zoom});
 
         if (batch.texture) {
             Bind(*batch.texture);
-            glUseProgram(batch.texture->format == Texture::Format::Alpha ? m_CoverageProgram : m_PictureProgram);
+            glUseProgram(batch.texture->format == Texture::Format::Alpha ? m_CoverageProgram
+                                                                         : m_PictureProgram);
         } else {
             glUseProgram(m_MaskProgram);
         }
@@ -181,7 +185,8 @@ void GlRenderer::Upload(const Texture& texture) const {
     const size_t rowBytes = static_cast<size_t>(texture.width) * (isAlpha ? 1 : 4);
     const auto putRows = [&](const void* rows, size_t firstRow, size_t bytes) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(firstRow), texture.width,
-                        static_cast<GLsizei>(bytes / rowBytes), isAlpha ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE, rows);
+                        static_cast<GLsizei>(bytes / rowBytes), isAlpha ? GL_ALPHA : GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows);
     };
     if (texture.resource.empty()) return putRows(texture.pixels.data(), 0, texture.pixels.size());
 

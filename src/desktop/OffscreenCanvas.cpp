@@ -6,7 +6,8 @@
 #include "desktop/Complain.h"
 
 Snapshot::Rgb Snapshot::At(Vec2 point) const {
-    return pixels.at(static_cast<size_t>(height - 1 - static_cast<int>(point.y)) * width + static_cast<int>(point.x));
+    return pixels.at(static_cast<size_t>(height - 1 - static_cast<int>(point.y)) * width +
+                     static_cast<int>(point.x));
 }
 
 bool Snapshot::WritePng(const std::string& path) const {

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include <utility>
+
 #include "engine/Owned.h"
 #include "engine/device/MissingAssets.h"
 
@@ -28,7 +30,8 @@ ALuint ReadClip(const std::string& path) {
     const Owned<SNDFILE*, sf_close> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file || info.channels > 2) return 0;
     std::vector<short> samples(info.frames * info.channels);
-    const sf_count_t count = sf_read_short(file.get(), samples.data(), static_cast<sf_count_t>(samples.size()));
+    const sf_count_t count =
+        sf_read_short(file.get(), samples.data(), static_cast<sf_count_t>(samples.size()));
 
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

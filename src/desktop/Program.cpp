@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 /// One file from each bake step without which nothing can be shown.
-constexpr const char* kVitalResources[] = {"Art/Interface.json", "Font/Faces/Mplus2-ExtraBold.otf", "Table/Text.zip"};
+constexpr const char* kVitalResources[] = {"Art/Interface.json", "Font/Faces/Mplus2-ExtraBold.otf",
+                                           "Table/Text.zip"};
 
 int Fail(const std::string& reason) {
     Complain("{}", reason);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "desktop/Window.h"
 
 namespace {
@@ -43,7 +45,8 @@ void SdlInput::Translate(const SDL_Event& event) {
             m_Events.push_back(
                 {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
                  .position = m_Pointer,
-                 .button = event.button.button == SDL_BUTTON_LEFT ? PointerButton::Left : PointerButton::Right,
+                 .button =
+                     event.button.button == SDL_BUTTON_LEFT ? PointerButton::Left : PointerButton::Right,
                  .clicks = event.button.clicks});
             break;
         case SDL_MOUSEWHEEL:
@@ -51,8 +54,10 @@ void SdlInput::Translate(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.sym); key && (event.key.repeat == 0 || key == Key::Backspace))
-                m_Events.push_back({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = *key});
+            if (const auto key = KeyOf(event.key.keysym.sym);
+                key && (event.key.repeat == 0 || key == Key::Backspace))
+                m_Events.push_back(
+                    {.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = *key});
             break;
         case SDL_TEXTINPUT:
             for (const char character : std::string_view(event.text.text))
@@ -60,7 +65,8 @@ void SdlInput::Translate(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID))
-                SetInBackground((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+                SetInBackground((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) !=
+                                0);
             break;
         default: break;
     }

@@ -7,8 +7,8 @@
 class Window;
 union SDL_Event;
 
-/// Turns SDL's events into the engine's: the mouse is a finger, Escape the back key, and minimising is going to
-/// the background.
+/// Turns SDL's events into the engine's: the mouse is a finger, Escape the back key, and minimising is going
+/// to the background.
 class SdlInput {
 public:
     explicit SdlInput(const Window& window) : m_Window(window) {}

@@ -8,7 +8,8 @@
 std::string SdlSystem::Locale() const {
     const Owned<SDL_Locale*, SDL_free> preferred(SDL_GetPreferredLocales());
     if (!preferred || !preferred->language) return "";
-    return preferred->country ? fmt::format("{}_{}", preferred->language, preferred->country) : preferred->language;
+    return preferred->country ? fmt::format("{}_{}", preferred->language, preferred->country)
+                              : preferred->language;
 }
 
 void SdlSystem::OpenLink(const std::string& address) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "desktop/Complain.h"
 #include "engine/Owned.h"
 
@@ -11,7 +13,8 @@ namespace {
 
 using Statement = Owned<sqlite3_stmt*, sqlite3_finalize>;
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 /// SQLITE_ERROR: a database, but with some other table of that name.
 bool MeansDamage(int result) {
@@ -21,7 +24,8 @@ bool MeansDamage(int result) {
 bool HasContent(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    return error ? error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory : size > 0;
+    return error ? error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory
+                 : size > 0;
 }
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
@@ -41,7 +45,8 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
-/// A connection that remembers its first failure and does nothing after it. Closing it rolls back what is open.
+/// A connection that remembers its first failure and does nothing after it. Closing it rolls back what is
+/// open.
 class SqliteStorage::Database {
 public:
     Database(const fs::path& file, std::string_view parameters) {
@@ -96,14 +101,17 @@ void SqliteStorage::Load() {
 
 /// Works in a read-only folder and on a full disk, and leaves a damaged file as it was found.
 int SqliteStorage::ReadWithoutWriting() {
-    // A log left by a killed game holds commits. Without locks, its index is kept in memory instead of a file.
+    // A log left by a killed game holds commits. Without locks, its index is kept in memory instead of a
+    // file.
     const bool hasLog = HasContent(WithSuffix(m_File, "-wal"));
     Database database(m_File, hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
     database.Run("PRAGMA locking_mode = EXCLUSIVE");
 
     bool isSound = true, hasTable = false;
-    database.Run("PRAGMA integrity_check(1)", {}, [&](sqlite3_stmt* row) { isSound = TextAt(row, 0) == "ok"; });
-    database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", {}, [&](sqlite3_stmt*) { hasTable = true; });
+    database.Run("PRAGMA integrity_check(1)", {},
+                 [&](sqlite3_stmt* row) { isSound = TextAt(row, 0) == "ok"; });
+    database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", {},
+                 [&](sqlite3_stmt*) { hasTable = true; });
     if (hasTable) {
         database.Run("SELECT key, value FROM prefs", {},
                      [this](sqlite3_stmt* row) { m_Values[TextAt(row, 0)] = TextAt(row, 1); });
@@ -119,8 +127,10 @@ bool SqliteStorage::MoveAside() const {
 
     fs::rename(m_File, aside, error);
     if (error) return false;
-    for (const char* suffix : {"-wal", "-shm"}) fs::rename(WithSuffix(m_File, suffix), WithSuffix(aside, suffix), error);
-    Complain("{} is damaged and was moved to {}; starting afresh", m_File.string(), aside.filename().string());
+    for (const char* suffix : {"-wal", "-shm"})
+        fs::rename(WithSuffix(m_File, suffix), WithSuffix(aside, suffix), error);
+    Complain("{} is damaged and was moved to {}; starting afresh", m_File.string(),
+             aside.filename().string());
     return true;
 }
 
@@ -149,7 +159,8 @@ void SqliteStorage::Commit() {
     m_Database.reset();
     m_CommitsToSkip = kRetryInterval;
     if (!std::exchange(m_IsFailing, true))
-        Complain("can't write {} ({}); the game goes on and keeps trying", m_File.string(), sqlite3_errstr(result));
+        Complain("can't write {} ({}); the game goes on and keeps trying", m_File.string(),
+                 sqlite3_errstr(result));
 }
 
 int SqliteStorage::Write() {

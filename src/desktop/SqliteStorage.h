@@ -6,8 +6,8 @@
 
 #include "engine/device/Device.h"
 
-/// The player's values in an SQLite file, read once and kept in memory. The game goes on whatever happens to the
-/// file: a damaged one is moved aside, and writes that fail are reported once and tried again.
+/// The player's values in an SQLite file, read once and kept in memory. The game goes on whatever happens to
+/// the file: a damaged one is moved aside, and writes that fail are reported once and tried again.
 class SqliteStorage final : public Storage {
 public:
     /// The commits that pass before a failed write is tried again.

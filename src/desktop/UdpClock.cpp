@@ -52,7 +52,8 @@ std::optional<std::string> UdpClock::Exchange(const std::string& host, int port,
         return std::nullopt;
     }
 
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd waiting{.fd = connection.Get(), .events = POLLIN};
     if (poll(&waiting, 1, std::max(0, static_cast<int>(left.count()))) <= 0) return std::nullopt;
 

@@ -41,8 +41,7 @@ Window::~Window() {
     SDL_Quit();
 }
 
-std::unique_ptr<Window> Window::Open(const Options& options, const Resources& resources,
-                                     std::string& error) {
+std::unique_ptr<Window> Window::Open(const Options& options, const Resources& resources, std::string& error) {
     std::unique_ptr<Window> window(new Window(resources));
     if (options.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -80,8 +79,9 @@ bool Window::Create(const Options& options) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    m_Handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    m_Handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                             SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_Handles->window) return false;
     m_Handles->context.reset(SDL_GL_CreateContext(m_Handles->window.get()));
     if (!m_Handles->context) return false;
@@ -131,7 +131,8 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    if (m_FillsDisplay) SDL_SetWindowFullscreen(m_Handles->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (m_FillsDisplay)
+        SDL_SetWindowFullscreen(m_Handles->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::SetKeepAwake(bool keepAwake) {

@@ -8,22 +8,22 @@
 
 struct Sprite;
 
-/// The SDL window that stands for the phone's screen. The screen keeps the size it opened with; where a window
-/// manager forces another, the picture is fitted into that. A process has one at a time.
+/// The SDL window that stands for the phone's screen. The screen keeps the size it opened with; where a
+/// window manager forces another, the picture is fitted into that. A process has one at a time.
 class Window final : public Display {
 public:
-struct Options {
-    std::string title;
-    /// Width and height as the program is composed. The window takes this shape and fits the display; a portrait
-    /// one fills a portrait display.
-    Vec2 shape{640, 1136};
-    /// Overrides all that.
-    std::optional<Vec2> size;
-    /// Pretends to have a notch of this many pixels.
-    float topInset = 0;
-    /// Draws into memory, and needs no display.
-    bool isOffscreen = false;
-};
+    struct Options {
+        std::string title;
+        /// Width and height as the program is composed. The window takes this shape and fits the display; a
+        /// portrait one fills a portrait display.
+        Vec2 shape{640, 1136};
+        /// Overrides all that.
+        std::optional<Vec2> size;
+        /// Pretends to have a notch of this many pixels.
+        float topInset = 0;
+        /// Draws into memory, and needs no display.
+        bool isOffscreen = false;
+    };
 
     /// Null, and one line saying why, when there is no display or no OpenGL ES.
     static std::unique_ptr<Window> Open(const Options& options, const Resources& resources,

@@ -22,10 +22,12 @@ const Font* Font::Load(std::string_view path) {
     Font font;
     font.m_Name = path.substr(path.rfind('/') + 1);
     try {
-        for (const auto& face : nlohmann::json::parse(resources.Read(fmt::format("{}.json", path)).value_or(""))) {
-            font.m_Sources.push_back({resources.PathOf("Font/Faces/" + face.at("file").get<std::string>()),
-                                      face.value("index", 0), face.value("languages", std::map<std::string, int>()),
-                                      static_cast<char32_t>(std::stoi(face.value("before", "110000"), nullptr, 16))});
+        for (const auto& face :
+             nlohmann::json::parse(resources.Read(fmt::format("{}.json", path)).value_or(""))) {
+            font.m_Sources.push_back(
+                {resources.PathOf("Font/Faces/" + face.at("file").get<std::string>()), face.value("index", 0),
+                 face.value("languages", std::map<std::string, int>()),
+                 static_cast<char32_t>(std::stoi(face.value("before", "110000"), nullptr, 16))});
         }
     } catch (const std::exception&) {
         MissingAssets::Report("font", path);
@@ -55,8 +57,8 @@ const std::string& Font::Language() {
 }
 
 bool Font::HasGlyphsFor(std::string_view utf8) const {
-    return std::ranges::all_of(DecodeText(utf8),
-                               [this](char32_t character) { return character == '\n' || FaceFor(character); });
+    return std::ranges::all_of(
+        DecodeText(utf8), [this](char32_t character) { return character == '\n' || FaceFor(character); });
 }
 
 const Typeface* Font::FaceFor(char32_t character) const {

@@ -17,7 +17,8 @@ const DrawList& SceneDrawer::Draw(SceneObject& root) {
     }).Run(root);
     std::sort(m_Order.begin(), m_Order.end());
 
-    // When the glyph atlas fills up and starts afresh, the text painted before that points at the wrong pictures.
+    // When the glyph atlas fills up and starts afresh, the text painted before that points at the wrong
+    // pictures.
     const uint32_t glyphGeneration = GlyphAtlas::Shared().Generation();
     PaintEntries();
     if (GlyphAtlas::Shared().Generation() != glyphGeneration) PaintEntries();

@@ -1,9 +1,12 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/text/Typeface.h"
 
 namespace {
-/// Clear pixels around each glyph, drawn with it, so that filtering fades its edge and never reaches a neighbour.
+/// Clear pixels around each glyph, drawn with it, so that filtering fades its edge and never reaches a
+/// neighbour.
 constexpr int kMargin = 1;
 constexpr int kShelfHeightStep = 8;
 }  // namespace

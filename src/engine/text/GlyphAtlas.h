@@ -7,8 +7,8 @@
 
 class Typeface;
 
-/// The one texture that all text is drawn from. Glyphs are rasterised into it on first use; when it is full it
-/// starts afresh under a new generation, and all that was found in it before is void.
+/// The one texture that all text is drawn from. Glyphs are rasterised into it on first use; when it is full
+/// it starts afresh under a new generation, and all that was found in it before is void.
 class GlyphAtlas {
 public:
     struct Key {

@@ -69,7 +69,8 @@ private:
         std::vector<const Typeface*> faces;
         for (const char32_t character : m_Text) {
             const Typeface* face = font.FaceFor(character == '\n' ? ' ' : character);
-            if (!face) MissingAssets::Report("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
+            if (!face)
+                MissingAssets::Report("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
             faces.push_back(face);
         }
         for (size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
@@ -142,7 +143,9 @@ public:
         return LargestPassing(kSmallestSize, ReadableSize(), fits);
     }
 
-    Lines LinesAt(float size) const { return m_Paragraph.Break(m_Style.wrap ? Room(size) : INFINITY, m_SplitsWords); }
+    Lines LinesAt(float size) const {
+        return m_Paragraph.Break(m_Style.wrap ? Room(size) : INFINITY, m_SplitsWords);
+    }
 
     /// As many lines, but of even length, so that no word is left alone on the last.
     Lines Balance(const Lines& lines) const {
@@ -155,7 +158,9 @@ public:
     }
 
 private:
-    float Room(float size) const { return m_Style.box.x > 0 ? m_Style.box.x / size - 2 * Outline() : INFINITY; }
+    float Room(float size) const {
+        return m_Style.box.x > 0 ? m_Style.box.x / size - 2 * Outline() : INFINITY;
+    }
 
     bool Fits(float size) const {
         const Vec2 extent = ExtentOf(LinesAt(size));
@@ -202,7 +207,8 @@ TextLayout LayOutText(std::string_view utf8, const Font& font, const TextStyle& 
         Vec2 pen(LeftEdge(line.width * size, outline, style), baseline);
         for (size_t index = line.begin; index < line.end; ++index) {
             const ShapedGlyph& glyph = paragraph.Glyph(index);
-            if (!paragraph.IsBlank(index)) layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size});
+            if (!paragraph.IsBlank(index))
+                layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size});
             pen.x += glyph.advance * size;
         }
         baseline -= kLinePitch * size;

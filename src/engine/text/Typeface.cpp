@@ -24,8 +24,8 @@ FT_Library Library() {
     return library.get();
 }
 
-/// Takes out the counters that an outline of this radius closes: stroked, they would turn inside out and leave
-/// holes.
+/// Takes out the counters that an outline of this radius closes: stroked, they would turn inside out and
+/// leave holes.
 void DropNarrowCounters(FT_Outline& outline, float radius) {
     const float outward = outline.flags & FT_OUTLINE_REVERSE_FILL ? 1 : -1;
     const auto at = [&outline](int point) { return Vec2(outline.points[point].x, outline.points[point].y); };
@@ -97,7 +97,8 @@ void Typeface::Shape(std::span<const uint32_t> text, size_t begin, size_t end,
                      std::vector<ShapedGlyph>& glyphs) const {
     hb_buffer_t* buffer = m_Handles->buffer.get();
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, text.data(), static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
+    hb_buffer_add_utf32(buffer, text.data(), static_cast<int>(text.size()), begin,
+                        static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     // The face is already the language's; the machine's locale must not choose other forms.
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
@@ -109,7 +110,8 @@ void Typeface::Shape(std::span<const uint32_t> text, size_t begin, size_t end,
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float em = m_Handles->outlines->units_per_EM;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({this, infos[i].codepoint, infos[i].cluster, static_cast<float>(places[i].x_advance) / em,
+        glyphs.push_back({this, infos[i].codepoint, infos[i].cluster,
+                          static_cast<float>(places[i].x_advance) / em,
                           Vec2(places[i].x_offset, places[i].y_offset) / em});
     }
 }

@@ -38,7 +38,8 @@ public:
 
     bool Has(char32_t character) const;
     /// Appends the glyphs for the characters from `begin` up to `end`.
-    void Shape(std::span<const uint32_t> text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) const;
+    void Shape(std::span<const uint32_t> text, size_t begin, size_t end,
+               std::vector<ShapedGlyph>& glyphs) const;
     /// The glyph at `size` pixels to the em, grown by `outline` pixels on every side.
     GlyphBitmap Rasterise(uint32_t glyph, int size, float outline) const;
 

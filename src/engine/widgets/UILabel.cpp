@@ -109,7 +109,8 @@ UILabel::Cache& UILabel::LaidOut() const {
     if (!m_Cache) m_Cache = std::make_unique<Cache>();
     Cache& cache = *m_Cache;
     const Font* font = m_Font ? m_Font : Font::Default();
-    if (cache.font == font && cache.text == m_Text && cache.style == m_Style && cache.language == Font::Language())
+    if (cache.font == font && cache.text == m_Text && cache.style == m_Style &&
+        cache.language == Font::Language())
         return cache;
 
     cache.font = font;
@@ -136,7 +137,8 @@ void UILabel::Draw(Painter& painter) const {
         for (Stamp stamp : stamps) {
             if (m_Bend) m_Bend(stamp.quad, cache.layout.bounds);
             for (Vec2& corner : stamp.quad.corners) corner += offset;
-            painter.Quad(&GlyphAtlas::Shared().GetTexture(), stamp.quad.corners, stamp.uv, {color, m_Additive});
+            painter.Quad(&GlyphAtlas::Shared().GetTexture(), stamp.quad.corners, stamp.uv,
+                         {color, m_Additive});
         }
     };
     // The outline shows through a fading fill, so it fades faster.
