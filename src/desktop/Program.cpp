@@ -14,10 +14,11 @@
 #include "desktop/SqliteStorage.h"
 #include "desktop/UdpClock.h"
 #include "desktop/Window.h"
+#include "desktop/standins/StandIns.h"
+#include "desktop/standins/SystemScreen.h"
 #include "engine/device/FolderResources.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Engine.h"
-#include "services/ServiceClients.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,10 @@ void RunLoop(Engine& engine, Window& window, OpenAlAudio& audio) {
     FramePacer pacer(std::chrono::steady_clock::now());
     while (!engine.WantsToQuit() && !input.WasClosed()) {
         const bool wasInBackground = input.IsInBackground();
-        for (const InputEvent& event : input.Collect()) engine.Post(event);
+        for (const InputEvent& event : input.Collect()) {
+            const bool isBackKey = event.kind == InputEvent::Kind::KeyDown && event.key == Key::Back;
+            if (!(isBackKey && SystemScreen::TakeBackKey())) engine.Post(event);
+        }
         audio.SetPaused(input.IsInBackground());
         // One step tells the game that it goes to the background; there it stands still.
         if (wasInBackground && input.IsInBackground()) continue;
@@ -85,11 +89,11 @@ int RunProgram(const Program& program, int argc, char** argv) {
     SqliteStorage storage(folder.Path() / "prefs.sqlite");
     UdpClock clock;
     SdlSystem system;
-    const ServiceClients clients;
+    StandIns standIns(folder.Path());
 
     Engine engine({*window, audio, storage, resources, clock, system}, options.seed);
     if (const Sprite* icon = FindSprite("Interface", "icon")) window->SetIcon(*icon);
-    program.start(engine, *settings, clients);
+    program.start(engine, *settings, standIns.clients);
     RunLoop(engine, *window, audio);
     return EXIT_SUCCESS;
 }

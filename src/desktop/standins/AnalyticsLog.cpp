@@ -24,7 +24,9 @@ std::string LineOf(const Json& members) {
 
 void AnalyticsLog::CheckDependencies(std::function<void(std::optional<std::string>)> done) {
     const bool isWritable = access(m_File.parent_path().c_str(), W_OK) == 0;
-    AnswerLater([done, isWritable] { done(isWritable ? std::nullopt : std::optional("its folder is not writable")); });
+    AnswerLater([done, isWritable] {
+        done(isWritable ? std::nullopt : std::optional("its folder is not writable"));
+    });
 }
 
 void AnalyticsLog::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {

@@ -4,8 +4,8 @@
 
 #include "services/ServiceClients.h"
 
-/// The local stand-in for the analytics and revenue services: a file with one JSON object to a line. When it is
-/// full it takes the place of NAME.old, so that there are never more than two.
+/// The local stand-in for the analytics and revenue services: a file with one JSON object to a line. When it
+/// is full it takes the place of NAME.old, so that there are never more than two.
 class AnalyticsLog final : public AnalyticsClient, public RevenueClient {
 public:
     static constexpr uintmax_t kMostBytes = uintmax_t{512} * 1024;

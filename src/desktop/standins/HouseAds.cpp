@@ -31,7 +31,8 @@ public:
         m_IsWanted = IsBanner();
         if (!m_IsLoaded) return;
         IsBanner() ? ShowBanner() : ShowFullScreen();
-        if (!std::exchange(m_HasPaid, true)) Later(1, [](const AdListener& told) { told.onPaid({0, "USD"}); });
+        if (!std::exchange(m_HasPaid, true))
+            Later(1, [](const AdListener& told) { told.onPaid({0, "USD"}); });
     }
 
     void Hide() override {
@@ -48,9 +49,11 @@ private:
 
     /// Not at all once this advertisement is gone.
     void Later(int steps, std::function<void(const AdListener&)> tell) {
-        AnswerLater([weak = std::weak_ptr(m_Listener), tell = std::move(tell)] {
-            if (const auto listener = weak.lock()) tell(*listener);
-        }, steps);
+        AnswerLater(
+            [weak = std::weak_ptr(m_Listener), tell = std::move(tell)] {
+                if (const auto listener = weak.lock()) tell(*listener);
+            },
+            steps);
     }
 
     void ShowBanner() {

@@ -6,5 +6,6 @@
 class HouseAds final : public AdClient {
 public:
     void Initialize(Options options, std::function<void(const std::vector<Adapter>&)> done) override;
-    std::unique_ptr<Advertisement> Load(AdFormat format, const std::string& unit, AdListener listener) override;
+    std::unique_ptr<Advertisement> Load(AdFormat format, const std::string& unit,
+                                        AdListener listener) override;
 };

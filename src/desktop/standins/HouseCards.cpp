@@ -103,7 +103,8 @@ void HouseCards::BuildFullScreen(SceneObject& root, AdFormat format, Action onRe
 
     SceneObject* exit = RoundButton(card, "Exit", {256, 348}, "icon_close", onClose, Tone::Red, 80).object;
     exit->SetActive(isVideo);
-    SceneObject* done = TextButton(card, "Done", {0, -306}, onClose, {.size = {280, 88}, .text = TextId::Close}).object;
+    SceneObject* done =
+        TextButton(card, "Done", {0, -306}, onClose, {.size = {280, 88}, .text = TextId::Close}).object;
     done->SetActive(false);
 
     countdown->m_OnEnd = [=] {

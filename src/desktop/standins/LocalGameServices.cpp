@@ -68,7 +68,9 @@ void LocalGameServices::ReportProgress(const std::string& achievement, double pe
 
 /// The name becomes a file's, so it may hold nothing that could lead out of the folder.
 bool LocalGameServices::MayOpen(const std::string& name) const {
-    const auto isPlain = [](unsigned char c) { return (c < 0x80 && std::isalnum(c) != 0) || c == '_' || c == '-'; };
+    const auto isPlain = [](unsigned char c) {
+        return (c < 0x80 && std::isalnum(c) != 0) || c == '_' || c == '-';
+    };
     return m_IsSignedIn && !name.empty() && name.size() <= kLongestName && std::ranges::all_of(name, isPlain);
 }
 
@@ -80,7 +82,8 @@ void LocalGameServices::OpenSavedGame(const std::string& name, Done done) {
     Answer(done, MayOpen(name));
 }
 
-void LocalGameServices::ReadSavedGame(const std::string& name, std::function<void(std::optional<std::string>)> done) {
+void LocalGameServices::ReadSavedGame(const std::string& name,
+                                      std::function<void(std::optional<std::string>)> done) {
     const auto data = MayOpen(name) ? JFileMgr::File_Read_String(PathOfSave(name, ".json")) : std::nullopt;
     AnswerLater([done, data] { done(data); }, kAnswerSteps);
 }

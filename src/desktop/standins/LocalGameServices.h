@@ -6,8 +6,8 @@
 
 #include "services/ServiceClients.h"
 
-/// The local stand-in for a game-services platform. It keeps one player's sign-in, best scores and achievements
-/// in profile.json, and the saved games under saves/, in a folder of its own.
+/// The local stand-in for a game-services platform. It keeps one player's sign-in, best scores and
+/// achievements in profile.json, and the saved games under saves/, in a folder of its own.
 class LocalGameServices final : public GameServicesClient {
 public:
     explicit LocalGameServices(std::filesystem::path folder);
@@ -21,7 +21,8 @@ public:
     void ReportProgress(const std::string& achievement, double percent, Done done) override;
 
     void OpenSavedGame(const std::string& name, Done done) override;
-    void ReadSavedGame(const std::string& name, std::function<void(std::optional<std::string>)> done) override;
+    void ReadSavedGame(const std::string& name,
+                       std::function<void(std::optional<std::string>)> done) override;
     void CommitSavedGame(const std::string& name, SavedGame game, Done done) override;
 
 private:

@@ -99,7 +99,8 @@ void OpenLeaderboardScreen(const std::map<std::string, int64_t>& bestScores) {
     const auto row = [&bestScores](std::string_view icon, TextId title, const std::string& id) {
         const auto best = bestScores.find(id);
         const bool hasScore = best != bestScores.end();
-        return Row{icon, Localize(title), hasScore ? GroupDigits(best->second) : Localize(TextId::NoScoreYet), hasScore};
+        return Row{icon, Localize(title), hasScore ? GroupDigits(best->second) : Localize(TextId::NoScoreYet),
+                   hasScore};
     };
     const Settings::Leaderboards& ids = Settings::Current().leaderboards;
     OpenScreen(TextId::Leaderboards, {row("icon_leaderboard", TextId::BoardBestScore, ids.bestScore),

@@ -13,7 +13,8 @@ UIRoot& SystemScreen::Root() {
     return *Engine::Current().Root()->GetComponentInChildren<UIRoot>();
 }
 
-SceneObject* SystemScreen::Lay(std::string name, Layer layer, const std::function<void(SceneObject&)>& build) {
+SceneObject* SystemScreen::Lay(std::string name, Layer layer,
+                               const std::function<void(SceneObject&)>& build) {
     const auto buildInLayer = [&build, level = static_cast<int>(layer)](SceneObject& object) {
         object.SetLocalPosition({0, 0, kFirstZ - static_cast<float>(level)});
         object.AddComponent<UIPanel>(kFirstDepth + level * kDepthsPerLayer);

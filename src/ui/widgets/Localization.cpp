@@ -16,6 +16,7 @@ void FontManager::FontSetting() {
     if (!label || !TableDataManager::Instance) return;
 
     const auto language = TableDataManager::Instance->CurrentLanguage();
+    Font::SetLanguage(TableDataManager::kLanguageCodes.at(static_cast<size_t>(language)));
     const bool usesSecondFont = language == JA || language == ZH_TW || language == ZH_CN || language == RU;
     label->m_Font = Font::Load(usesSecondFont ? "Font/CookieRun Bold" : "Font/Cafe24Ohsquare");
 }
