@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "frame/UI_Base.h"
 
-class Agreement;
 class Camera;
 
 /// The `type` of GPGS_LeaderBoardUpdate.
@@ -28,8 +27,6 @@ public:
     Camera* m_uICamera = nullptr;
     Camera* m_matchCamera = nullptr;
     std::vector<UI_Base*> m_uiRootInfo;
-    /// Shown after loading until the player has agreed. May be null.
-    Agreement* m_Agreement = nullptr;
     GameData m_GameData;
     UI_Base* m_CrruntUI = nullptr;
     bool isPlayFromEditor = false;
@@ -45,6 +42,8 @@ public:
     GAMESTATE GetGameState() const { return m_CrruntUI ? m_CrruntUI->m_GameState : GAMESTATE::Main; }
     /// Starts the stage, counted from 1, in the next frame.
     void GameStart(int stage);
+    /// Goes straight into `m_StartStage`, or else the newest stage.
+    void PlayFirstStage();
     /// For a stage whose record can't be played: the world map, and a notice.
     void StageLoadFailed();
 
@@ -67,9 +66,12 @@ public:
 
 private:
     Routine Co_StartUp();
+    Routine Co_StepDone();
     Routine Co_GameStart(int stage);
     void LoadProgress();
     void LoadTables();
+
+    RoutineHandle m_PendingStart;
 };
 
 /// The player's progress.

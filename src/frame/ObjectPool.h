@@ -38,6 +38,7 @@ private:
 
     Pool& PoolOf(const TemplatePtr& recipe);
     SceneObject* AddCopy(Pool& pool);
+    static SceneObject* FindFreeCopy(Pool& pool);
     void TakeBack(SceneObject* object);
     void TakeBackAll(const Pool& pool);
 

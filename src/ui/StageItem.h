@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 class UILabel;
-class UISprite;
 
 /// What the world map shows of one stage.
 struct StageData {
@@ -23,7 +22,7 @@ class StageItem final : public Component {
 public:
     /// The player goes straight on to the next stage, so the map shows the new stars without ceremony. It
     /// holds for one entry into the map.
-    static inline bool isNextPlayButtonClick = false;
+    static inline bool isNextPlayButtonClick = true;
 
     std::vector<SceneObject*> m_Stars;
     SceneObject* m_star = nullptr;

@@ -22,6 +22,8 @@ public:
     SceneObject* m_MyCharacter = nullptr;
     UILabel* m_stageText = nullptr;
     ParticleSystem* arrivedeffect = nullptr;
+    /// How much of the screen's height is no room for rows to scroll through.
+    float m_Margins = 0;
 
     /// Both are the index of the newest open stage, or `LastStage` when all are cleared. They follow the
     /// stored progress when the marker moves.
@@ -45,6 +47,8 @@ public:
     void MyPostionSetting();
     /// Shows the stars won in the stage just played, and moves the marker on.
     void StageSartSetting(int cnt);
+    /// For the result window: notes, in the store too, that the newest stage's gold box is now owed.
+    void NewStageCleared();
     /// Writes the Play button's caption.
     void stageStart();
     void OnStageStartButtonClick();
@@ -55,4 +59,22 @@ public:
     StageItem* FindStageToStageIndex(int index) const;
 
     void Awake() override;
+    void OnDisable() override;
+
+private:
+    StageData* DataOf(int stage);
+    void OnInitailizeItem(int wrapIndex, int realIndex);
+    void ItemAllUpdata();
+    void PlaceMarker();
+    void UpdateStageData(int stageIdx);
+
+    Routine IStarDisplay(int starCount);
+    void NowPlay();
+    bool StopStarDisplay();
+    int TakeOwedGold();
+    void NextStageMove();
+    void CharactermoveStart();
+
+    RoutineHandle m_StarDisplay;
+    bool m_IsShowingStars = false;
 };

@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 
 class BankIcon;
+class ButtonAniManager;
 class CollecteIcon;
+class FreeRewardOffer;
 class UILabel;
 
 /// The bars around the world map: coins, stars, the bank and the prize box.
@@ -15,6 +17,8 @@ public:
     UILabel* MyStar = nullptr;
     /// The coin animation, whose end calls AddMyGold.
     SceneObject* dailyrewardgold = nullptr;
+    ButtonAniManager* goldplus = nullptr;
+    FreeRewardOffer* freecoin = nullptr;
     CollecteIcon* collecteIcon = nullptr;
     BankIcon* bankIcon = nullptr;
 
@@ -24,10 +28,19 @@ public:
     /// Grants coins. On the map they fly to the counter, which then counts up.
     void GoldSetting(int rewardmoney);
     void AddMyGold();
+    void FreeCoinSetting();
     void WorldmapStart();
 
     void goldplusclick();
     void MissionIconClick();
 
     void Awake() override { Publish(instance); }
+    void OnDisable() override { EndCountUp(); }
+
+private:
+    Routine Co_CountUp();
+    void EndCountUp();
+
+    /// Coins that the player has and the label doesn't show yet. Input is blocked while there are any.
+    int addmoney = 0;
 };

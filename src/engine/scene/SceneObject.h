@@ -43,6 +43,7 @@ public:
     SceneObject* Instantiate(const Template& recipe, bool active = true);
     /// Deactivates it now; it and everything under it are gone after this step.
     void Destroy();
+    bool IsDoomed() const { return m_IsDoomed; }
 
     SceneObject* Parent() const { return m_Parent; }
     const std::vector<SceneObject*>& Children() const { return m_Children; }

@@ -1,0 +1,171 @@
+#include "scenes/WorldMapScreen.h"
+
+#include "engine/draw/Camera.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/motion/Tweener.h"
+#include "engine/widgets/UIAnchor.h"
+#include "engine/widgets/UIButton.h"
+#include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/UIScrollView.h"
+#include "engine/widgets/UIWrapContent.h"
+#include "scenes/Kit.h"
+#include "scenes/MenuTemplates.h"
+#include "scenes/ProgressIcons.h"
+#include "ui/FreeReward.h"
+#include "ui/StageItemManager.h"
+#include "ui/UI_WorldMap.h"
+#include "ui/WorldMapUI.h"
+#include "ui/widgets/ScreenFit.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float kTopBarHeight = 130;
+constexpr float kBottomBarHeight = 130;
+/// From the top of the safe area to the first row, and from the last row to the bottom of the screen.
+constexpr float kTopMargin = 320;
+constexpr float kBottomMargin = 330;
+constexpr int kBarsDepth = 1;
+
+/// Enough to fill the screen, with a spare at each end for the path that reaches in and for the recycling.
+int RowCount() {
+    constexpr int kSpareRows = 4;
+    const Vec2 screen = Screen::Size();
+    const float height = std::max(UIRoot::kReferenceHeight, UIRoot::kReferenceWidth * screen.y / screen.x);
+    return static_cast<int>(std::ceil(height / kMapRowPitch)) + kSpareRows;
+}
+
+void BuildMarker(StageItemManager* stages, SceneObject* parent) {
+    constexpr Vec2 kPinAt{0, 84};
+    stages->m_MyCharacter = Node(parent, "Marker");
+    UISprite* pin = Picture(stages->m_MyCharacter, "marker", kPinAt);
+    pin->m_SortingOrder = kAboveText;
+    auto* hover = pin->Object()->AddComponent<TweenPosition>();
+    hover->m_From = {kPinAt, 0};
+    hover->m_To = {kPinAt.x, kPinAt.y + 10, 0};
+    hover->m_Duration = 0.6f;
+    stages->arrivedeffect = Sparkles(stages->m_MyCharacter, {}, 130, 16);
+}
+
+StageItemManager* BuildStageList(SceneObject* screen) {
+    SceneObject* view = Node(screen, "StageList");
+    view->AddComponent<Collider>();
+    view->AddComponent<UIStretch>();
+    auto* stages = view->AddComponent<StageItemManager>();
+    stages->m_Margins = kTopMargin + kBottomMargin;
+
+    SceneObject* top = Node(Anchored(view, "Top", UIAnchor::kTop, {0, -kTopMargin}), "BelowInset");
+    top->AddComponent<TopHightController>();
+    SceneObject* rows = Node(top, "Rows");
+    stages->m_ScrollView = view->AddComponent<UIScrollView>();
+    stages->m_ScrollView->m_Content = rows;
+    stages->m_WrapContent = rows->AddComponent<UIWrapContent>();
+    stages->m_WrapContent->itemSize = kMapRowPitch;
+    for (int i = RowCount(); i > 0; --i) stages->m_NewStageItemLiens.push_back(BuildMapRow(rows));
+
+    BuildMarker(stages, view);
+    return stages;
+}
+
+/// As wide as the screen; it keeps presses from the land behind it.
+UISprite* Bar(SceneObject* parent, std::string_view sprite, float centreY, float height) {
+    UISprite* bar = Picture(parent, sprite, {0, centreY}, {0, height});
+    bar->Object()->AddComponent<Collider>(Vec2(0, height));
+    bar->Object()->AddComponent<UIStretch>(true, false);
+    return bar;
+}
+
+/// Coins that rise from the land into the counter, at `target`.
+void BuildCoinFlight(WorldMapUI* bars, SceneObject* parent, Vec2 target) {
+    constexpr int kCoinCount = 7;
+    constexpr float kStagger = 0.05f, kScatterTime = 0.25f, kFlightTime = 0.65f, kScatter = 80;
+    constexpr float kLength = kFlightTime + kStagger * (kCoinCount - 1);
+    constexpr Vec2 kSource{0, -380};
+
+    bars->dailyrewardgold = Node(parent, "CoinFlight");
+    AnimationState& flight = bars->dailyrewardgold->AddComponent<Animator>()->AddState("Fly", kLength);
+    for (int i = 0; i < kCoinCount; ++i) {
+        UISprite* coin = Picture(bars->dailyrewardgold, "coin");
+        coin->m_SortingOrder = kAboveText;
+        const float start = kStagger * static_cast<float>(i);
+        const float end = start + kFlightTime;
+        const Vec2 spread = kSource + Direction(360.0f * static_cast<float>(i) / kCoinCount) * kScatter;
+        flight
+            .Position(coin->Object(), {{start, kSource},
+                                       {start + kScatterTime, spread, Ease::OutQuad},
+                                       {end, target, Ease::InQuad}})
+            .Scale(coin->Object(), {{start, 0}, {start + kScatterTime, 1.3f, Ease::OutBack}, {end, 1}});
+    }
+    flight.At(kLength, Bind(bars, &WorldMapUI::AddMyGold));
+    bars->dailyrewardgold->SetActive(false);
+}
+
+void BuildTopBar(WorldMapUI* bars) {
+    constexpr float kCountersY = -54, kIconsY = -74, kIconsX = 256;
+    constexpr float kCoinsX = -82, kCoinsWidth = 200;
+    SceneObject* top = Anchored(bars->Object(), "TopBar", UIAnchor::kTop);
+    UISprite* bar = Bar(top, "top_bar", -kTopBarHeight / 2, kTopBarHeight);
+    bar->Object()->AddComponent<HightController>(bar);
+
+    SceneObject* content = Node(top, "BelowInset");
+    content->AddComponent<TopHightController>();
+    bars->collecteIcon = BuildCollecteIcon(content, {-kIconsX, kIconsY});
+    bars->bankIcon = BuildBankIcon(content, {kIconsX, kIconsY});
+
+    bars->MyGold = Counter(content, "coin", {kCoinsX, kCountersY}, kCoinsWidth);
+    bars->MyGold->m_Style.box.x = kCoinsWidth - 86;
+    bars->MyGold->Object()->SetLocalPosition({8, 0, 0});
+    const Button plus = RoundButton(content, "Shop", {kCoinsX + kCoinsWidth / 2 - 6, kCountersY}, "icon_plus",
+                                    Bind(bars, &WorldMapUI::goldplusclick), Tone::Green, 58);
+    bars->goldplus = Animate(plus, false);
+    bars->MyStar = Counter(content, "star_big", {128, kCountersY}, 128);
+
+    BuildCoinFlight(bars, content, {kCoinsX - kCoinsWidth / 2 + 18, kCountersY});
+}
+
+void BuildFreeCoinButton(WorldMapUI* bars) {
+    SceneObject* corner = Anchored(bars->Object(), "FreeCoinCorner", UIAnchor::kBottomRight);
+    const Button button = BareButton(corner, "FreeCoins", {-72, 72}, Vec2(116), {});
+    auto* offer = bars->freecoin = button.object->AddComponent<FreeRewardOffer>();
+    button.button->m_OnClick = Bind(offer, &FreeRewardOffer::freecoinclick);
+    offer->log = "WorldMap";
+    offer->m_PayGold = [bars](int coins) { bars->GoldSetting(coins); };
+
+    offer->freecoin = Icon(button.face, "gold_03", {0, 12}, 104);
+    Pulse(offer->freecoin->Object(), 1.08f);
+    offer->m_Beckon = offer->freecoin->Object()->GetComponent<TweenScale>();
+    Icon(button.face, "video_ad", {34, 42}, 46);
+    Label(button.face, TextId::Free, {0, -42}, Outlined(26, {124, 36}).Colored(kGold));
+    offer->freecointime = Label(button.face, "", {0, 4}, Outlined(30, {110, 40}));
+}
+
+void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
+    SceneObject* bottom = Anchored(bars->Object(), "BottomBar", UIAnchor::kBottom);
+    Bar(bottom, "bottom_bar", kBottomBarHeight / 2, kBottomBarHeight);
+    const Button play =
+        TextButton(bottom, "Play", {0, 76}, Bind(stages, &StageItemManager::OnStageStartButtonClick),
+                   {.size = {340, 116}, .icon = "icon_play", .sound = ""});
+    Animate(play, true);
+    stages->m_stageText = play.label;
+    BuildFreeCoinButton(bars);
+}
+
+}  // namespace
+
+UI_Base* BuildWorldMap(SceneObject& uiRoot) {
+    SceneObject* screen = Node(&uiRoot, "WorldMap");
+    screen->AddComponent<UIPanel>();
+    auto* map = screen->AddComponent<UI_WorldMap>();
+    map->m_GameState = GAMESTATE::WorldMap;
+    StageItemManager* stages = BuildStageList(screen);
+
+    SceneObject* barsObject = Node(screen, "Bars");
+    barsObject->AddComponent<UIPanel>(kBarsDepth);
+    auto* bars = barsObject->AddComponent<WorldMapUI>();
+    BuildTopBar(bars);
+    BuildBottomBar(bars, stages);
+    BuildMainMenu(screen);
+    return map;
+}
