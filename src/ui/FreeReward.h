@@ -21,6 +21,11 @@ public:
     bool m_HeedsInputBlock = true;
 
     // The look; each may be null.
+    /// Hidden when the table has no row; not the component's own object.
+    SceneObject* m_Offer = nullptr;
+    /// Show what the row gives.
+    UISprite* m_Picture = nullptr;
+    UILabel* m_Amount = nullptr;
     /// Grey while there is nothing to get.
     UISprite* freecoin = nullptr;
     /// Runs while there is something to get.
@@ -38,11 +43,11 @@ public:
 
 private:
     void CoolUpdate(bool cooling, TimeSpan remaining);
+    void ShowState();
     Routine Co_AwaitVideo();
     Routine Co_ShowVideo();
     void RewardedAdResult();
 
-    RoutineHandle m_Video;
     RoutineHandle m_AwaitVideo;
     bool m_CoinSetting = false;
 };

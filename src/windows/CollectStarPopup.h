@@ -22,10 +22,10 @@ public:
     Animator* m_Animator = nullptr;
     /// Watches the video.
     SceneObject* Button = nullptr;
-    /// Claims: the first stands beside the video button, the second alone. The box's clips reveal them.
+    /// Claims: the first while the video is on offer, the second, which the box's clips reveal, when it is not.
     SceneObject* OKButton = nullptr;
     SceneObject* OKButton2 = nullptr;
-    /// The sign that there is no video to watch for this prize.
+    /// Stands in for the video button when there is no video to watch for this prize.
     SceneObject* ADButton = nullptr;
 
     void ClickBox();
@@ -37,7 +37,7 @@ public:
     void BackButtonClick() override { Close(); }
 
 private:
-    void ShowBox(const char* state);
+    void ShowOffer(bool isOffered, const char* boxState);
 
     bool rewardItemAD = false;
     /// The prize's CashItem.

@@ -8,7 +8,6 @@ class UISprite;
 /// Grants a random row of the daily table as it opens, and the same once more for a video.
 class DailyRewardWindow final : public BackBaseWindow {
 public:
-    UILabel* m_title = nullptr;
     /// The plain reward, and in the second of each pair the total after the video.
     UISprite* m_dailyRewardSpr = nullptr;
     UISprite* m_dailyRewardSpr2 = nullptr;
@@ -26,12 +25,14 @@ public:
     void OnAdButtonClock();
 
     void OnInit() override;
-    void BackButtonClick() override;
+    void BackButtonClick() override { Close(); }
 
 private:
-    void DailyRewardSetting();
+    /// Shows and grants the drawn row; false when it holds no reward.
+    bool DailyRewardSetting();
     void CheckAd();
 
     int Rewardindex = 0;
-    bool m_IsDoubled = false;
+    /// The video has been watched, or there is nothing that it could double.
+    bool m_IsOfferOver = false;
 };

@@ -13,8 +13,6 @@ class ItemBuyWindow final : public BackBaseWindow {
 public:
     static constexpr int kPackSize = 4;
 
-    UILabel* m_titleTxt = nullptr;
-    UILabel* m_buyLabel = nullptr;
     UILabel* m_itemPriceLabel = nullptr;
     /// For each booster: the picture of its pack, the picture of the video's offer, and what it does.
     std::array<SceneObject*, kCashItemCount> itemeffectlist{}, itemeffectlist2{}, m_Descriptions{};

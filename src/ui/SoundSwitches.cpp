@@ -1,0 +1,45 @@
+#include "ui/SoundSwitches.h"
+
+#include "engine/scene/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "frame/GameManager.h"
+#include "frame/SoundManager.h"
+
+namespace {
+
+void Show(const SoundSwitches::Pictures& pictures, bool isOn) {
+    pictures.on->SetActive(isOn);
+    pictures.off->SetActive(!isOn);
+}
+
+std::string_view TuneOfScreen() {
+    if (GameManager::Instance->GetGameState() != GAMESTATE::ThreeMatch) return "intro_bgm";
+    return Random::Visual.Coin() ? "play_bgm1" : "play_bgm2";
+}
+
+}  // namespace
+
+void SoundSwitches::Refresh() {
+    Show(m_Music, Progress().Bg_Snd);
+    Show(m_Effects, Progress().Effect_Snd);
+}
+
+void SoundSwitches::BGSoundSetting() {
+    SoundManager& sound = *SoundManager::Instance;
+    PlaySound("button_click");
+    sound.isBGM = !Progress().Bg_Snd;
+    Progress().Set(&GameData::Bg_Snd, sound.isBGM);
+    if (sound.isBGM) {
+        sound.PlayBGM(TuneOfScreen());
+    } else {
+        sound.StopBGM(false);
+    }
+    Refresh();
+}
+
+void SoundSwitches::EffectSoundSetting() {
+    SoundManager::Instance->isEffect = !Progress().Effect_Snd;
+    Progress().Set(&GameData::Effect_Snd, SoundManager::Instance->isEffect);
+    PlaySound("button_click");
+    Refresh();
+}
