@@ -150,6 +150,7 @@ enum class TextId : int {
     HowToGoals = 505,    ///< Goals, moves and stars.
 
     // Cloud save
+    CloudCopy = 540,
     Save = 187,
     Load = 188,
     SaveQuestion = 191,

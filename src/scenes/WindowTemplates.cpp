@@ -20,4 +20,7 @@ void BuildWindows(SceneObject& uiRoot) {
     RegisterDialogs(*windows);
     RegisterStageWindows(*windows);
     RegisterResultWindow(*windows);
+    RegisterRewardWindows(*windows);
+    RegisterSettingsWindows(*windows);
+    RegisterHowToPlay(*windows);
 }

@@ -10,3 +10,6 @@ void BuildWindows(SceneObject& uiRoot);
 void RegisterDialogs(WindowManager& windows);
 void RegisterStageWindows(WindowManager& windows);
 void RegisterResultWindow(WindowManager& windows);
+void RegisterRewardWindows(WindowManager& windows);
+void RegisterSettingsWindows(WindowManager& windows);
+void RegisterHowToPlay(WindowManager& windows);

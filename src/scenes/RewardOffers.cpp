@@ -1,0 +1,52 @@
+#include "scenes/RewardOffers.h"
+
+#include "engine/motion/Tweener.h"
+#include "engine/widgets/UIPanel.h"
+#include "scenes/PrizeKit.h"
+#include "ui/FreeReward.h"
+#include "ui/RewardBox.h"
+
+using namespace Kit;
+
+RewardBox* BuildRewardBox(SceneObject* parent) {
+    constexpr int kDepth = 1;
+    SceneObject* root = Node(parent, "RewardBox");
+    root->AddComponent<UIPanel>(kDepth);
+    auto* box = root->AddComponent<RewardBox>();
+    box->m_ShaftObj = Node(root, "Shaft");
+
+    const Button gift = BareButton(box->m_ShaftObj, "Gift", {}, {150, 120}, Bind(box, &RewardBox::OnRewardBoxClick));
+    box->m_RewardBoxObj = gift.object;
+    Bob(gift.object, 26, 0.8f);
+    Rock(gift.object, 5, 1.3f);
+    Spotlight(gift.face, {}, 230);
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject* shoulder = Node(gift.face, "Shoulder", {side * 34, 0});
+        shoulder->SetLocalScale({side, 1});
+        SceneObject* wing = Node(shoulder, "Wing");
+        Picture(wing, "gift_wing", {38, 14});
+        Rock(wing, 20, 0.18f);
+    }
+    Picture(gift.face, "gift");
+    gift.object->SetActive(false);
+    return box;
+}
+
+void BuildAdReward(SceneObject* parent, Vec2 at, UILabel* coins, const char* placement) {
+    SceneObject* root = Node(parent, "AdReward", at);
+    auto* reward = root->AddComponent<AdReward>();
+    reward->log = placement;
+    reward->m_NowCoin = coins;
+
+    const Button button = RoundButton(root, "FreeReward", {}, "gold_02", Bind(reward, &AdReward::freecoinclick), Tone::Green);
+    reward->m_Offer = button.object;
+    reward->freecoin = button.plate;
+    reward->m_Picture = button.icon;
+    button.icon->m_Size = Vec2(70);
+    Icon(button.face, "video_ad", {38, 34}, 46);
+    Pulse(button.object, 1.08f);
+    reward->m_Beckon = button.object->GetComponent<Tweener>();
+
+    reward->freecoinCover = Picture(button.face, "pill", {0, -34}, {104, 38})->Object();
+    reward->freecointime = Label(button.face, "", {0, -34}, Outlined(24, {90, 34}));
+}
