@@ -186,3 +186,8 @@ enum class TextId : int {
     AdCloseInFormat = 535,   ///< {0} is the seconds left.
     AdRewardEarned = 536,
 };
+
+/// A member of a family whose rows follow one another.
+constexpr TextId Offset(TextId first, int by) {
+    return static_cast<TextId>(static_cast<int>(first) + by);
+}

@@ -13,7 +13,7 @@ using namespace Kit;
 namespace {
 
 /// The panel is for developers, and speaks English only.
-void Key(SceneObject* grid, const std::string& caption, Vec2 size, Tone tone, Action onClick) {
+void KeyButton(SceneObject* grid, const std::string& caption, Vec2 size, Tone tone, Action onClick) {
     TextButton(grid, caption, {}, std::move(onClick), {.tone = tone, .size = size}).label->SetText(caption);
 }
 
@@ -32,8 +32,8 @@ void BuildCheatPanel(SceneObject& uiRoot) {
     root->AddComponent<UIPanel>(kDepth);
     auto* cheat = root->AddComponent<Cheat>();
 
-    cheat->button = RoundButton(Anchored(root, "Edge", UIAnchor::kRight, {-42, -280}), "ShowCheats", {}, "icon_speed",
-                                Bind(cheat, &Cheat::ShowCheatUI), Tone::Grey, 80)
+    cheat->button = RoundButton(Anchored(root, "Edge", UIAnchor::kRight, {-42, -280}), "ShowCheats", {},
+                                "icon_speed", Bind(cheat, &Cheat::ShowCheatUI), Tone::Grey, 80)
                         .object;
     SceneObject* panel = cheat->m_Panel = Picture(root, "plate", {-22, 0}, kSize)->Object();
     panel->AddComponent<Collider>(kSize);
@@ -45,16 +45,16 @@ void BuildCheatPanel(SceneObject& uiRoot) {
 
     SceneObject* digits = Grid(panel, 138, kDigit + Vec2(2), 5);
     for (const char digit : std::string_view("1234567890")) {
-        Key(digits, std::string(1, digit), kDigit, Tone::Grey, Bind(field, &NumberField::Type, digit));
+        KeyButton(digits, std::string(1, digit), kDigit, Tone::Grey, Bind(field, &NumberField::Type, digit));
     }
 
     SceneObject* commands = Grid(panel, -138, kCommand + Vec2(6, 2), 2);
-    Key(commands, "Start", kCommand, Tone::Green, [=] { cheat->StartStage(field->Text()); });
-    Key(commands, "Unlock", kCommand, Tone::Green, [=] { cheat->SetStage(field->Text()); });
-    Key(commands, "Previous", kCommand, Tone::Blue, Bind(cheat, &Cheat::PreviousStage));
-    Key(commands, "Next", kCommand, Tone::Blue, Bind(cheat, &Cheat::NextStage));
-    Key(commands, "Speed", kCommand, Tone::Blue, Bind(cheat, &Cheat::SpeedUpDown));
-    Key(commands, "Refresh map", kCommand, Tone::Blue, Bind(cheat, &Cheat::StageItemSet));
-    Key(commands, "Boom", kCommand, Tone::Red, Bind(cheat, &Cheat::Boom));
-    Key(commands, "Hide", kCommand, Tone::Grey, Bind(cheat, &Cheat::ShowCheatUI));
+    KeyButton(commands, "Start", kCommand, Tone::Green, [=] { cheat->StartStage(field->Text()); });
+    KeyButton(commands, "Unlock", kCommand, Tone::Green, [=] { cheat->SetStage(field->Text()); });
+    KeyButton(commands, "Previous", kCommand, Tone::Blue, Bind(cheat, &Cheat::PreviousStage));
+    KeyButton(commands, "Next", kCommand, Tone::Blue, Bind(cheat, &Cheat::NextStage));
+    KeyButton(commands, "Speed", kCommand, Tone::Blue, Bind(cheat, &Cheat::SpeedUpDown));
+    KeyButton(commands, "Refresh map", kCommand, Tone::Blue, Bind(cheat, &Cheat::StageItemSet));
+    KeyButton(commands, "Boom", kCommand, Tone::Red, Bind(cheat, &Cheat::Boom));
+    KeyButton(commands, "Hide", kCommand, Tone::Grey, Bind(cheat, &Cheat::ShowCheatUI));
 }

@@ -13,6 +13,7 @@
 #include "frame/Restore.h"
 #include "scenes/Kit.h"
 #include "ui/GoalItem.h"
+#include "ui/Prize.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/ScreenFit.h"
@@ -28,14 +29,6 @@ constexpr int kGoalSlots = 4;
 /// Between the bars and a raised booster button.
 constexpr int kBlockOrder = 500;
 constexpr int kOverlayDepth = 2;
-
-TextId Offset(TextId first, int by) {
-    return static_cast<TextId>(static_cast<int>(first) + by);
-}
-
-std::string BoosterSprite(int index) {
-    return fmt::format("item_0{}", index + 1);
-}
 
 void BuildMoves(SceneObject* bar, UI_ThreeMatch* screen) {
     SceneObject* badge = Picture(bar, "moves_badge", {-232, -136}, {156, 156})->Object();
@@ -107,7 +100,7 @@ void BuildBooster(SceneObject* grid, UI_ThreeMatch* screen, int index) {
     button.button->m_OnClick = Bind(screen, &UI_ThreeMatch::ButtonClick, button.object);
     screen->m_cashItemButtons[index] = button.object;
     Picture(button.face, "booster_slot");
-    Icon(button.face, BoosterSprite(index), {0, 2}, 88);
+    Icon(button.face, BoosterSprite(*BoosterAt(index)), {0, 2}, 88);
 
     SceneObject* badge = Picture(button.face, "count_badge", kBadgeAt, {46, 42})->Object();
     screen->m_cashItemLabels[index] = Label(badge, "", {}, Outlined(25, {38, 34}));
@@ -170,7 +163,7 @@ void BuildBlock(SceneObject* hud, UI_ThreeMatch* screen) {
 
     for (int i = 0; i < kCashItemCount; ++i) {
         screen->m_cashItemHints[i] = Hint(block->Top_spr, Offset(TextId::HammerInfo, i));
-        Icon(screen->m_cashItemHints[i], BoosterSprite(i), {-220, 0}, 104);
+        Icon(screen->m_cashItemHints[i], BoosterSprite(*BoosterAt(i)), {-220, 0}, 104);
     }
     screen->m_jellyMonText = Hint(block->Top_spr, TextId::JellyMonPrompt);
     Icon(screen->m_jellyMonText, "finger", {-220, 0}, 100);
@@ -237,7 +230,7 @@ void BuildDropScene(SceneObject& root, int index) {
     UISprite* glow = Picture(&root, "glow", {0, -15}, Vec2(240));
     glow->m_Additive = true;
     glow->m_Color = kGold;
-    UISprite* booster = Icon(&root, BoosterSprite(index), {}, 100);
+    UISprite* booster = Icon(&root, BoosterSprite(*BoosterAt(index)), {}, 100);
     root.AddComponent<Animator>()
         ->AddState("Drop", kEnd)
         .Scale(booster->Object(), {{0, 2.6f}, {0.2f, 1, Ease::InQuad}, {kEnd, 1.35f, Ease::OutQuad}})

@@ -24,11 +24,13 @@ struct Demo {
     const char* atlas = "Goal";
 };
 
-constexpr float kSwapStart = 0.8f, kSwapEnd = 1.15f, kBurstStart = 1.35f, kBurstEnd = 1.6f, kMadeEnd = 2, kDemoTime = 3.6f;
+constexpr float kSwapStart = 0.8f, kSwapEnd = 1.15f, kBurstStart = 1.35f, kBurstEnd = 1.6f, kMadeEnd = 2,
+                kDemoTime = 3.6f;
 
 std::string PieceSprite(char letter) {
     constexpr std::string_view kColors = "rygbpo";
-    return letter == '@' ? "item_rainbow" : fmt::format("item_0{}", kColors.find(static_cast<char>(std::tolower(letter))) + 1);
+    return letter == '@' ? "item_rainbow"
+                         : fmt::format("item_0{}", kColors.find(static_cast<char>(std::tolower(letter))) + 1);
 }
 
 void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
@@ -46,14 +48,17 @@ void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
         for (size_t x = 0; x < demo.rows[y].size(); ++x) {
             const Vec2 home = place(Vec2(x, y));
             const char letter = demo.rows[y][x];
-            Picture(board, "white", home, Vec2(cell))->m_Color = kWhite.WithAlpha((x + y) % 2 == 0 ? 0.14f : 0.06f);
+            Picture(board, "white", home, Vec2(cell))->m_Color =
+                kWhite.WithAlpha((x + y) % 2 == 0 ? 0.14f : 0.06f);
             UISprite* piece = GoalPicture(board, PieceSprite(letter), home, cell);
             const Vec2 landing = home == from ? to : home == to ? from : home;
             clip.Position(piece->Object(), {{kSwapStart, home}, {kSwapEnd, landing, Ease::InOutQuad}});
             if (std::islower(letter)) {
                 clip.Alpha(piece, {{0, 1}, {kSwapStart / 2, 0.45f}});
             } else {
-                clip.Scale(piece->Object(), {{0, 0}, {0.25f, 1, Ease::OutBack}, {kBurstStart, 1}, {kBurstEnd, 0, Ease::InBack}})
+                clip.Scale(
+                        piece->Object(),
+                        {{0, 0}, {0.25f, 1, Ease::OutBack}, {kBurstStart, 1}, {kBurstEnd, 0, Ease::InBack}})
                     .At(kBurstEnd, Bind(Sparkles(board, landing, cell * 0.7f, 5), &ParticleSystem::Play));
             }
         }
@@ -63,14 +68,21 @@ void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
         SceneObject* made = Node(board, "Made", to);
         Halo(made, {}, cell * 2.6f);
         Icon(made, demo.made, {}, cell * 1.35f, demo.atlas);
-        for (Renderer* part : made->GetComponentsInChildren<Renderer>()) part->m_SortingOrder = kGoalPictureOrder + 1;
-        clip.Scale(made, {{kBurstEnd, 0}, {kMadeEnd, 1, Ease::OutBack}, {kDemoTime - 0.2f, 1}, {kDemoTime, 0, Ease::InBack}});
+        for (Renderer* part : made->GetComponentsInChildren<Renderer>())
+            part->m_SortingOrder = kGoalPictureOrder + 1;
+        clip.Scale(made, {{kBurstEnd, 0},
+                          {kMadeEnd, 1, Ease::OutBack},
+                          {kDemoTime - 0.2f, 1},
+                          {kDemoTime, 0, Ease::InBack}});
     }
 
     const Vec2 tip = Vec2(0.22f, -0.56f) * cell;
     UISprite* finger = Picture(board, "finger", {}, Vec2(1, 1.2f) * cell);
     finger->m_SortingOrder = kAboveText;
-    clip.Position(finger->Object(), {{0, from + tip * 2.0f}, {0.5f, from + tip, Ease::OutQuad}, {kSwapStart, from + tip}, {kSwapEnd, to + tip, Ease::InOutQuad}})
+    clip.Position(finger->Object(), {{0, from + tip * 2.0f},
+                                     {0.5f, from + tip, Ease::OutQuad},
+                                     {kSwapStart, from + tip},
+                                     {kSwapEnd, to + tip, Ease::InOutQuad}})
         .Alpha(finger, {{0, 0}, {0.3f, 1}, {kSwapEnd, 1}, {kBurstStart, 0}});
 }
 
@@ -91,7 +103,8 @@ void BuildGoalsPicture(SceneObject* picture) {
 
     Spotlight(picture, {0, -74}, 220);
     for (const float side : {-1.0f, 1.0f, 0.0f}) {
-        SceneObject* star = Icon(picture, "star_big", {side * 128, side == 0 ? -70 : -92}, side == 0 ? 150 : 120)->Object();
+        SceneObject* star =
+            Icon(picture, "star_big", {side * 128, side == 0 ? -70 : -92}, side == 0 ? 150 : 120)->Object();
         star->SetLocalRotation(side * -14);
         PopIn(star, 1.5f + side / 5);
     }
@@ -112,8 +125,10 @@ void BuildHowToPlay(SceneObject& root) {
     };
 
     auto* window = root.AddComponent<GameinfoWindow>();
-    SceneObject* body =
-        WindowFrame(root, {.size = {610, 820}, .title = TextId::HowToPlay, .onExit = Bind(window, &GameinfoWindow::ExitClick)}).body;
+    SceneObject* body = WindowFrame(root, {.size = {610, 820},
+                                           .title = TextId::HowToPlay,
+                                           .onExit = Bind(window, &GameinfoWindow::ExitClick)})
+                            .body;
     constexpr Vec2 kPictureAt{0, 136};
     Picture(body, "plate", kPictureAt, {536, 392});
 
@@ -133,9 +148,12 @@ void BuildHowToPlay(SceneObject& root) {
 
     SceneObject* pill = Picture(body, "pill", {-176, -308}, {130, 56})->Object();
     window->m_nowPageLabel = Label(pill, "", {}, Outlined(30, {100, 46}));
-    TextButton(body, "Next", {88, -310}, Bind(window, &GameinfoWindow::NextPage), {.size = {320, 104}, .text = TextId::Next, .sound = ""});
+    TextButton(body, "Next", {88, -310}, Bind(window, &GameinfoWindow::NextPage),
+               {.size = {320, 104}, .text = TextId::Next, .sound = ""});
 }
 
 }  // namespace
 
-void RegisterHowToPlay(WindowManager& windows) { windows.Register(WindowIds::game_info_window, BuildHowToPlay); }
+void RegisterHowToPlay(WindowManager& windows) {
+    windows.Register(WindowIds::game_info_window, BuildHowToPlay);
+}

@@ -28,9 +28,10 @@ SoundSwitches::Pictures Switch(SceneObject* parent, std::string name, Vec2 at, s
 
 void AddSoundSwitches(SceneObject* musicParent, SceneObject* effectsParent) {
     auto* switches = musicParent->AddComponent<SoundSwitches>();
-    switches->m_Music = Switch(musicParent, "Music", {}, "icon_music_on", "icon_music_off", Bind(switches, &SoundSwitches::BGSoundSetting));
-    switches->m_Effects =
-        Switch(effectsParent, "Effects", {}, "icon_sound_on", "icon_sound_off", Bind(switches, &SoundSwitches::EffectSoundSetting));
+    switches->m_Music = Switch(musicParent, "Music", {}, "icon_music_on", "icon_music_off",
+                               Bind(switches, &SoundSwitches::BGSoundSetting));
+    switches->m_Effects = Switch(effectsParent, "Effects", {}, "icon_sound_on", "icon_sound_off",
+                                 Bind(switches, &SoundSwitches::EffectSoundSetting));
 }
 
 constexpr float kCaptionWidth = 300;
@@ -39,7 +40,8 @@ constexpr float kCaptionWidth = 300;
 SceneObject* MenuLine(MenuManager* menu, SceneObject* corner, TextId caption) {
     SceneObject* line = Node(corner, "Line");
     Picture(line, "plate", {kCaptionWidth / 2, 0}, {kCaptionWidth, 68});
-    Label(line, caption, {kCaptionWidth / 2 + 22, 0}, Outlined(28, {kCaptionWidth - 80, 54}).Aligned(TextAlign::Left));
+    Label(line, caption, {kCaptionWidth / 2 + 22, 0},
+          Outlined(28, {kCaptionWidth - 80, 54}).Aligned(TextAlign::Left));
     menu->m_OptionObjs.push_back(line);
     return line;
 }
@@ -63,7 +65,9 @@ void BuildMainMenu(SceneObject* worldMap) {
     auto* menu = root->AddComponent<MenuManager>();
 
     SceneObject* shortCut = Anchored(root, "ShortCut", UIAnchor::kBottomLeft, {62, 176});
-    menu->gamecenter_btn = RoundButton(shortCut, "HotTime", {}, "icon_trophy", Bind(menu, &MenuManager::moveToGameCenter), Tone::Gold, 80).object;
+    menu->gamecenter_btn = RoundButton(shortCut, "HotTime", {}, "icon_trophy",
+                                       Bind(menu, &MenuManager::moveToGameCenter), Tone::Gold, 80)
+                               .object;
     Pulse(menu->gamecenter_btn);
 
     menu->m_Shade = Dim(root)->Object();
@@ -71,14 +75,16 @@ void BuildMainMenu(SceneObject* worldMap) {
     menu->m_Shade->AddComponent<UIButton>(Bind(menu, &MenuManager::CloseMenu));
 
     SceneObject* corner = Anchored(root, "Corner", UIAnchor::kBottomLeft, {62, 62});
-    const auto entry = [&](const char* name, std::string_view icon, TextId caption, void (MenuManager::*handler)(), Tone tone = Tone::Blue) {
+    const auto entry = [&](const char* name, std::string_view icon, TextId caption,
+                           void (MenuManager::*handler)(), Tone tone = Tone::Blue) {
         RoundButton(MenuLine(menu, corner, caption), name, {}, icon, Bind(menu, handler), tone, kButtonSize);
     };
     entry("Settings", "icon_settings", TextId::SettingsTitle, &MenuManager::OpenOptionPopup);
     SceneObject* music = MenuLine(menu, corner, TextId::Music);
     AddSoundSwitches(music, MenuLine(menu, corner, TextId::Effects));
-    const auto [on, off] = Switch(MenuLine(menu, corner, TextId::Notifications), "Notifications", {}, "icon_bell", "icon_bell_off",
-                                  Bind(menu, &MenuManager::NotificationSetting));
+    const auto [on, off] =
+        Switch(MenuLine(menu, corner, TextId::Notifications), "Notifications", {}, "icon_bell",
+               "icon_bell_off", Bind(menu, &MenuManager::NotificationSetting));
     menu->m_NotificationOn = on;
     menu->m_NotificationOff = off;
     entry("Shop", "icon_shop", TextId::ShopTitle, &MenuManager::moveToShop, Tone::Gold);

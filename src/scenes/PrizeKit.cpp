@@ -65,7 +65,8 @@ void PopIn(SceneObject* object, float delay) {
     const float end = delay + 0.35f;
     auto* animator = object->AddComponent<Animator>();
     animator->m_IgnoreTimeScale = true;
-    animator->AddState("PopIn", end).Scale(object, {{delay, 0}, {end, object->LocalScale().x, Ease::OutBack}});
+    animator->AddState("PopIn", end)
+        .Scale(object, {{delay, 0}, {end, object->LocalScale().x, Ease::OutBack}});
 }
 
 }  // namespace Kit

@@ -15,7 +15,8 @@ RewardBox* BuildRewardBox(SceneObject* parent) {
     auto* box = root->AddComponent<RewardBox>();
     box->m_ShaftObj = Node(root, "Shaft");
 
-    const Button gift = BareButton(box->m_ShaftObj, "Gift", {}, {150, 120}, Bind(box, &RewardBox::OnRewardBoxClick));
+    const Button gift =
+        BareButton(box->m_ShaftObj, "Gift", {}, {150, 120}, Bind(box, &RewardBox::OnRewardBoxClick));
     box->m_RewardBoxObj = gift.object;
     Bob(gift.object, 26, 0.8f);
     Rock(gift.object, 5, 1.3f);
@@ -38,7 +39,8 @@ void BuildAdReward(SceneObject* parent, Vec2 at, UILabel* coins, const char* pla
     reward->log = placement;
     reward->m_NowCoin = coins;
 
-    const Button button = RoundButton(root, "FreeReward", {}, "gold_02", Bind(reward, &AdReward::freecoinclick), Tone::Green);
+    const Button button =
+        RoundButton(root, "FreeReward", {}, "gold_02", Bind(reward, &AdReward::freecoinclick), Tone::Green);
     reward->m_Offer = button.object;
     reward->freecoin = button.plate;
     reward->m_Picture = button.icon;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/draw/ParticleSystem.h"
+#include "engine/widgets/UIButton.h"
 #include "frame/SoundManager.h"
 #include "scenes/PrizeKit.h"
 #include "scenes/WindowTemplates.h"
@@ -49,11 +50,13 @@ void BuildDailyReward(SceneObject& root) {
     constexpr float kButtonY = -228;
     auto* window = root.AddComponent<DailyRewardWindow>();
     const Action close = Bind(window, &DailyRewardWindow::BackButtonClick);
-    SceneObject* body = WindowFrame(root, {.size = {590, 650}, .title = TextId::DailyRewardTitle, .onExit = close}).body;
+    SceneObject* body =
+        WindowFrame(root, {.size = {590, 650}, .title = TextId::DailyRewardTitle, .onExit = close}).body;
     Label(body, TextId::DailyRewardInfo, {0, 222}, OnCream(29, {490, 76}).Wrapped());
     SceneObject* offers = Node(Showcase(body, {0, 10}, {504, 330}), "Offers", {0, 28});
 
-    const auto offer = [&](SceneObject*& holder, UISprite*& picture, UILabel*& label, SceneObject*& coins, float delay) {
+    const auto offer = [&](SceneObject*& holder, UISprite*& picture, UILabel*& label, SceneObject*& coins,
+                           float delay) {
         holder = Node(offers, "Offer");
         PopIn(holder, delay);
         Spotlight(holder, {}, 264);
@@ -64,13 +67,16 @@ void BuildDailyReward(SceneObject& root) {
         label = Amount(holder, "", {0, -128});
     };
     offer(window->m_dailyReward, window->m_dailyRewardSpr, window->m_dailyRewardLabel, window->Coin1, 0.15f);
-    offer(window->m_dailyReward2, window->m_dailyRewardSpr2, window->m_dailyRewardLabel2, window->Coin2, 0.3f);
+    offer(window->m_dailyReward2, window->m_dailyRewardSpr2, window->m_dailyRewardLabel2, window->Coin2,
+          0.3f);
     Tag(window->m_dailyReward2, "X2", {66, 88});
 
     window->AdButton = Node(body, "VideoOffer");
     ClaimButton(window->AdButton, "Claim", kButtonY, close, Tone::Blue);
-    Animate(DoubleButton(window->AdButton, kButtonY, Bind(window, &DailyRewardWindow::OnAdButtonClock)), true);
-    const Button plain = TextButton(body, "Ok", {0, kButtonY}, close, {.size = {340, 104}, .text = TextId::Claim});
+    Animate(DoubleButton(window->AdButton, kButtonY, Bind(window, &DailyRewardWindow::OnAdButtonClock)),
+            true);
+    const Button plain =
+        TextButton(body, "Ok", {0, kButtonY}, close, {.size = {340, 104}, .text = TextId::Claim});
     Animate(plain, true);
     window->Button = plain.object;
     Confetti(&root);
@@ -106,8 +112,11 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
     const auto opening = [&](const char* name) -> AnimationState& {
         return state(name, kEnd, false)
             .Track([=](float time) { show(time >= kBurst, time >= kBurst)(time); })
-            .Rotation(chest.rocking, {{0, 0}, {0.08f, -8}, {0.16f, 8}, {0.24f, -10}, {0.32f, 10}, {kBurst, 0}})
-            .Stretch(chest.rocking, {{0, {1, 1}}, {0.38f, {1.18f, 0.8f}}, {0.5f, {0.9f, 1.15f}}, {0.8f, {1, 1}, Ease::OutBack}})
+            .Rotation(chest.rocking,
+                      {{0, 0}, {0.08f, -8}, {0.16f, 8}, {0.24f, -10}, {0.32f, 10}, {kBurst, 0}})
+            .Stretch(
+                chest.rocking,
+                {{0, {1, 1}}, {0.38f, {1.18f, 0.8f}}, {0.5f, {0.9f, 1.15f}}, {0.8f, {1, 1}, Ease::OutBack}})
             .Position(chest.prizes[0], {{kBurst, kInside}, {kRisen, kAbove, Ease::OutBack}})
             .Scale(chest.prizes[0], {{kBurst, 0.2f}, {kRisen, 1, Ease::OutBack}})
             .Scale(chest.buttons, {{kRisen - 0.15f, 0}, {kEnd, 1, Ease::OutBack}})
@@ -119,7 +128,8 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
     state(CollectStarPopup::kWaiting, 1.5f, true)
         .Track(show(false, 0))
         .Rotation(chest.rocking, {{0.7f, 0}, {0.82f, -6}, {0.94f, 6}, {1.06f, -4}, {1.2f, 0}})
-        .Stretch(chest.rocking, {{0.5f, {1, 1}}, {0.7f, {1.06f, 0.93f}}, {0.9f, {0.97f, 1.06f}}, {1.3f, {1, 1}}})
+        .Stretch(chest.rocking,
+                 {{0.5f, {1, 1}}, {0.7f, {1.06f, 0.93f}}, {0.9f, {0.97f, 1.06f}}, {1.3f, {1, 1}}})
         .Loop();
     opening(CollectStarPopup::kOpenWithOffer);
     opening(CollectStarPopup::kOpenPlain).At(kBurst, showLoneClaim);
@@ -138,8 +148,10 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
 
 void BuildCollectStar(SceneObject& root) {
     auto* window = root.AddComponent<CollectStarPopup>();
-    SceneObject* body =
-        WindowFrame(root, {.size = {590, 750}, .title = TextId::StarBoxTitle, .onExit = Bind(window, &CollectStarPopup::ExitClick)}).body;
+    SceneObject* body = WindowFrame(root, {.size = {590, 750},
+                                           .title = TextId::StarBoxTitle,
+                                           .onExit = Bind(window, &CollectStarPopup::ExitClick)})
+                            .body;
     Label(body, TextId::StarBoxInfo, {0, 272}, OnCream(29, {490, 76}).Wrapped());
     SceneObject* stage = Showcase(body, {0, 10}, {504, 430});
     window->m_Animator = stage->AddComponent<Animator>();
@@ -167,7 +179,8 @@ void BuildCollectStar(SceneObject& root) {
     chest.prompt = Node(body, "Prompt");
     BareButton(chest.prompt, "Box", {0, 10}, {504, 430}, Bind(window, &CollectStarPopup::ClickBox));
     Bob(Picture(chest.prompt, "finger", {110, -130})->Object(), 22, 0.45f);
-    Pulse(Label(chest.prompt, TextId::StarBoxTap, {0, -276}, OnCream(34, {460, 90}).Wrapped())->Object(), 1.04f);
+    Pulse(Label(chest.prompt, TextId::StarBoxTap, {0, -276}, OnCream(34, {460, 90}).Wrapped())->Object(),
+          1.04f);
 
     chest.buttons = Node(body, "Buttons", {0, -278});
     const Action claim = Bind(window, &CollectStarPopup::OnClickOKButton);
@@ -237,7 +250,8 @@ void BuildItemBuy(SceneObject& root) {
         window->itemeffectlist2[i] = BoosterOffer(singles, *BoosterAt(i), 1);
         SceneObject* words = window->m_Descriptions[i] = Node(body, "Description");
         Label(words, Offset(TextId::HammerName, i), {0, 262}, OnCream(42, {480, 58}));
-        Label(words, Offset(TextId::HammerInfo, i), {0, 194}, OnCream(28, {480, 76}).Wrapped().Colored(kSoftInk));
+        Label(words, Offset(TextId::HammerInfo, i), {0, 194},
+              OnCream(28, {480, 76}).Wrapped().Colored(kSoftInk));
     }
 
     const Button buy = TextButton(body, "Buy", {0, kButtonY}, Bind(window, &ItemBuyWindow::itembuy),
@@ -247,15 +261,18 @@ void BuildItemBuy(SceneObject& root) {
     buy.label->m_Style.box.y = 46;
     window->m_itemPriceLabel = Counter(buy.face, "coin", {4, -17}, 170);
     window->m_But = buy.object;
-    window->m_AdBut = TextButton(body, "Video", {130, kButtonY}, Bind(window, &ItemBuyWindow::OnClickAdButton),
-                                 {.tone = Tone::Blue, .size = kButtonSize, .icon = "icon_video", .text = TextId::Free})
-                          .object;
+    window->m_AdBut =
+        TextButton(body, "Video", {130, kButtonY}, Bind(window, &ItemBuyWindow::OnClickAdButton),
+                   {.tone = Tone::Blue, .size = kButtonSize, .icon = "icon_video", .text = TextId::Free})
+            .object;
 }
 
 void BuildShop(SceneObject& root) {
     auto* window = root.AddComponent<ShopWindow>();
-    SceneObject* body =
-        WindowFrame(root, {.size = {590, 790}, .title = TextId::ShopTitle, .onExit = Bind(window, &ShopWindow::ExitClick)}).body;
+    SceneObject* body = WindowFrame(root, {.size = {590, 790},
+                                           .title = TextId::ShopTitle,
+                                           .onExit = Bind(window, &ShopWindow::ExitClick)})
+                            .body;
 
     SceneObject* stage = Showcase(body, {0, 160}, {504, 320});
     Spotlight(stage, {0, 28}, 270);

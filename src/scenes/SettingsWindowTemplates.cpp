@@ -45,7 +45,8 @@ SceneObject* Licences(SceneObject* body, OptionWindow* window) {
     look.style.alignTop = true;
     list->m_Text = Label(list->m_UITextList->m_Content, TextId::LicencesInfo, {0, kView.y / 2}, look);
 
-    TextButton(sheet, "CloseLicences", {0, -276}, Bind(window, &OptionWindow::CloseSupport), {.text = TextId::Ok});
+    TextButton(sheet, "CloseLicences", {0, -276}, Bind(window, &OptionWindow::CloseSupport),
+               {.text = TextId::Ok});
     return sheet;
 }
 
@@ -62,14 +63,17 @@ void BuildOptions(SceneObject& root) {
     const auto button = [&](const char* name, Vec2 at, Handler handler, const ButtonOptions& options) {
         TextButton(body, name, at, Bind(window, handler), options);
     };
-    button("HowToPlay", {0, 272}, &OptionWindow::displayhowtoplay, {.size = {496, 104}, .icon = "icon_help", .text = TextId::HowToPlay});
+    button("HowToPlay", {0, 272}, &OptionWindow::displayhowtoplay,
+           {.size = {496, 104}, .icon = "icon_help", .text = TextId::HowToPlay});
     button("Language", {0, 160}, &OptionWindow::LanguageClick,
            {.tone = Tone::Blue, .size = {496, 104}, .icon = "icon_globe", .text = TextId::Language});
 
     Picture(body, "well", {0, 0}, {504, 190});
     Label(body, TextId::CloudCopy, {0, 60}, OnCream(28, {440, 42}).Colored(kSoftInk));
-    button("Save", {-120, -26}, &OptionWindow::Save, {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_up", .text = TextId::Save});
-    button("Load", {120, -26}, &OptionWindow::Load, {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_down", .text = TextId::Load});
+    button("Save", {-120, -26}, &OptionWindow::Save,
+           {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_up", .text = TextId::Save});
+    button("Load", {120, -26}, &OptionWindow::Load,
+           {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_down", .text = TextId::Load});
 
     const auto link = [&](const char* name, Vec2 at, std::string_view icon, TextId text, Handler handler) {
         const Button card = CardButton(body, name, at, {246, 116}, Bind(window, handler));
@@ -85,18 +89,22 @@ void BuildOptions(SceneObject& root) {
 }
 
 void BuildLanguages(SceneObject& root) {
-    constexpr std::array kNames = {"한국어", "English", "日本語", "繁體中文", "简体中文", "Русский", "Deutsch", "Français", "Español"};
+    constexpr std::array kNames = {"한국어",  "English", "日本語",   "繁體中文", "简体中文",
+                                   "Русский", "Deutsch", "Français", "Español"};
     static_assert(kNames.size() == TableDataManager::kLanguageCodes.size());
     constexpr Vec2 kCard{244, 100};
     auto* window = root.AddComponent<LanguageWindow>();
-    SceneObject* body =
-        WindowFrame(root, {.size = {590, 700}, .title = TextId::Language, .onExit = Bind(window, &LanguageWindow::ExitClick)}).body;
+    SceneObject* body = WindowFrame(root, {.size = {590, 700},
+                                           .title = TextId::Language,
+                                           .onExit = Bind(window, &LanguageWindow::ExitClick)})
+                            .body;
 
     SceneObject* grid = Picture(body, "well", {0, -18}, {516, 576})->Object();
     grid->AddComponent<UIGrid>(kCard + Vec2(4, 10), 2);
     for (size_t i = 0; i < kNames.size(); ++i) {
         const std::string_view code = TableDataManager::kLanguageCodes[i];
-        const Button card = CardButton(grid, std::string(code), {}, kCard, Bind(window, &LanguageWindow::Change, code));
+        const Button card =
+            CardButton(grid, std::string(code), {}, kCard, Bind(window, &LanguageWindow::Change, code));
         Label(card.face, kNames[i], {0, 3}, OnCream(34, {200, 60}));
 
         SceneObject* mark = Node(card.face, "Mark");
@@ -113,23 +121,29 @@ void BuildLanguages(SceneObject& root) {
 
 void BuildGameCenter(SceneObject& root) {
     auto* window = root.AddComponent<GameCenterWindow>();
-    SceneObject* body =
-        WindowFrame(root, {.size = {570, 780}, .title = TextId::ServicesTitle, .onExit = Bind(window, &GameCenterWindow::ExitClick)}).body;
+    SceneObject* body = WindowFrame(root, {.size = {570, 780},
+                                           .title = TextId::ServicesTitle,
+                                           .onExit = Bind(window, &GameCenterWindow::ExitClick)})
+                            .body;
 
     SceneObject* stage = Showcase(body, {0, 196}, {484, 240});
     Spotlight(stage, {}, 230);
     Guide(stage, {0, 2}, PlayAni::AniPlay::Win, 0.8f);
-    for (const float side : {-1.0f, 1.0f}) Rock(Icon(stage, "star_big", {side * 156, -4}, 104)->Object(), side * 10, 1.2f);
+    for (const float side : {-1.0f, 1.0f})
+        Rock(Icon(stage, "star_big", {side * 156, -4}, 104)->Object(), side * 10, 1.2f);
     Label(body, TextId::ServicesLocalNote, {0, 34}, OnCream(25, {470, 66}).Wrapped().Colored(kSoftInk));
 
     SceneObject* grid = Node(body, "Buttons", {0, -176});
     window->m_btnGrid = grid->AddComponent<UIGrid>(Vec2(112), 1);
-    const auto row = [&](const char* name, Tone tone, std::string_view icon, TextId text, void (GameCenterWindow::*handler)()) {
-        const Button button = TextButton(grid, name, {}, Bind(window, handler), {.tone = tone, .size = {440, 102}, .icon = icon, .text = text});
+    const auto row = [&](const char* name, Tone tone, std::string_view icon, TextId text,
+                         void (GameCenterWindow::*handler)()) {
+        const Button button = TextButton(grid, name, {}, Bind(window, handler),
+                                         {.tone = tone, .size = {440, 102}, .icon = icon, .text = text});
         Animate(button, false);
         return button.object;
     };
-    row("Leaderboards", Tone::Blue, "icon_leaderboard", TextId::Leaderboards, &GameCenterWindow::GoToLeaderBoard);
+    row("Leaderboards", Tone::Blue, "icon_leaderboard", TextId::Leaderboards,
+        &GameCenterWindow::GoToLeaderBoard);
     row("Achievements", Tone::Blue, "icon_trophy", TextId::Achievements, &GameCenterWindow::GotoAhievement);
     window->m_logout = row("SignOut", Tone::Red, "icon_quit", TextId::SignOut, &GameCenterWindow::logout);
 }
@@ -152,7 +166,8 @@ Request RequestFrame(SceneObject& root, WindowOptions options, TextId words) {
 
 void BuildRate(SceneObject& root) {
     auto* window = root.AddComponent<RateWindow>();
-    const auto [body, stage] = RequestFrame(root, {.title = TextId::RateTitle, .onExit = Bind(window, &RateWindow::ExitClick)}, TextId::RateInfo);
+    const auto [body, stage] = RequestFrame(
+        root, {.title = TextId::RateTitle, .onExit = Bind(window, &RateWindow::ExitClick)}, TextId::RateInfo);
     Spotlight(stage, {0, 20}, 240);
     Guide(stage, {0, 34}, PlayAni::AniPlay::Smile, 0.78f);
 
@@ -171,11 +186,13 @@ void BuildRate(SceneObject& root) {
 void BuildShare(SceneObject& root) {
     auto* window = root.AddComponent<ShareWindow>();
     const auto [body, stage] =
-        RequestFrame(root, {.title = TextId::NoticeTitle, .onExit = Bind(window, &ShareWindow::ExitClick)}, TextId::ShareInfo);
+        RequestFrame(root, {.title = TextId::NoticeTitle, .onExit = Bind(window, &ShareWindow::ExitClick)},
+                     TextId::ShareInfo);
     Twinkles(stage, {}, {420, 220}, 10);
     Guide(stage, {-140, -6}, PlayAni::AniPlay::Smile, 0.8f);
     Bob(Icon(stage, "logo", {84, 0}, 290)->Object(), 8, 1.4f);
-    TextButton(body, "Ok", {0, kRequestButtonY}, Bind(window, &ShareWindow::ButtonClick), {.size = {320, 104}, .text = TextId::Ok});
+    TextButton(body, "Ok", {0, kRequestButtonY}, Bind(window, &ShareWindow::ButtonClick),
+               {.size = {320, 104}, .text = TextId::Ok});
 }
 
 void BuildQuit(SceneObject& root) {
@@ -183,17 +200,24 @@ void BuildQuit(SceneObject& root) {
     window->isNativeAd = true;
     root.AddComponent<NativeAd>()->isEnableInit = true;
     const Action keepPlaying = Bind(window, &GameQuitWindow::KeepPlay);
-    const auto [body, stage] = RequestFrame(
-        root, {.title = TextId::QuitTitle, .onExit = keepPlaying, .exit = Exit::Parent, .leavesRoomForBanner = true}, TextId::QuitInfo);
+    const auto [body, stage] = RequestFrame(root,
+                                            {.title = TextId::QuitTitle,
+                                             .onExit = keepPlaying,
+                                             .exit = Exit::Parent,
+                                             .leavesRoomForBanner = true},
+                                            TextId::QuitInfo);
     Picture(stage, "shadow", {-70, -108}, {220, 44});
     Guide(stage, {-70, 4}, PlayAni::AniPlay::Cry);
 
-    const Button more = RoundButton(stage, "MoreGames", {144, 30}, "icon_more_games", Bind(window, &GameQuitWindow::moregameclick), Tone::Gold);
+    const Button more = RoundButton(stage, "MoreGames", {144, 30}, "icon_more_games",
+                                    Bind(window, &GameQuitWindow::moregameclick), Tone::Gold);
     Label(more.object, TextId::MoreGames, {0, -84}, Outlined(24, {150, 64}).Wrapped());
 
     TextButton(body, "Quit", {-140, kRequestButtonY}, Bind(window, &GameQuitWindow::GameQuit),
                {.tone = Tone::Red, .size = {200, 104}, .text = TextId::Quit});
-    Animate(TextButton(body, "KeepPlaying", {106, kRequestButtonY}, keepPlaying, {.size = {270, 104}, .text = TextId::KeepPlaying}), true);
+    Animate(TextButton(body, "KeepPlaying", {106, kRequestButtonY}, keepPlaying,
+                       {.size = {270, 104}, .text = TextId::KeepPlaying}),
+            true);
 }
 
 }  // namespace

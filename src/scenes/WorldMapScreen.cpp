@@ -13,6 +13,7 @@
 #include "scenes/MenuTemplates.h"
 #include "scenes/ProgressIcons.h"
 #include "ui/FreeReward.h"
+#include "ui/MenuManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_WorldMap.h"
 #include "ui/WorldMapUI.h"
@@ -130,6 +131,7 @@ void BuildFreeCoinButton(WorldMapUI* bars) {
     const Button button = BareButton(corner, "FreeCoins", {-72, 72}, Vec2(116), {});
     auto* offer = bars->freecoin = button.object->AddComponent<FreeRewardOffer>();
     button.button->m_OnClick = Bind(offer, &FreeRewardOffer::freecoinclick);
+    offer->m_Offer = button.face;
     offer->log = "WorldMap";
     offer->m_PayGold = [bars](int coins) { bars->GoldSetting(coins); };
 
@@ -150,6 +152,10 @@ void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
     Animate(play, true);
     stages->m_stageText = play.label;
     BuildFreeCoinButton(bars);
+
+    SceneObject* corner = Anchored(bars->Object(), "ShareCorner", UIAnchor::kBottomRight, {-62, 186});
+    const Action share = [] { MenuManager::Instance->ShareClick(); };
+    bars->Share_icon = RoundButton(corner, "ShareIcon", {}, "icon_share", share, Tone::Blue, 80).object;
 }
 
 }  // namespace

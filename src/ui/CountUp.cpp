@@ -21,7 +21,8 @@ namespace {
 constexpr float kRestingCoinSize = 30, kCountingCoinSize = 40;
 
 int CoinStep(int amount) {
-    constexpr std::pair<int, int> kStepBelow[] = {{100, 20}, {500, 50}, {5001, 200}, {50000, 1000}, {500000, 10000}};
+    constexpr std::pair<int, int> kStepBelow[] = {
+        {100, 20}, {500, 50}, {5001, 200}, {50000, 1000}, {500000, 10000}};
     constexpr int kLargestStep = 50000;
     for (const auto& [limit, step] : kStepBelow) {
         if (amount < limit) return step;

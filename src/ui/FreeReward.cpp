@@ -22,16 +22,22 @@ const FreeReward* CurrentRow() {
     return row && (row->type == 0 || BoosterAt(row->kind - 1)) ? row : nullptr;
 }
 
-std::optional<CashItem> BoosterOf(const FreeReward& row) { return row.type == 0 ? std::nullopt : BoosterAt(row.kind - 1); }
+std::optional<CashItem> BoosterOf(const FreeReward& row) {
+    return row.type == 0 ? std::nullopt : BoosterAt(row.kind - 1);
+}
 
 std::string PictureOf(const FreeReward& row) {
     const auto booster = BoosterOf(row);
     return booster ? BoosterSprite(*booster) : "gold_02";
 }
 
-bool IsCooling() { return TimeManager::instance && TimeManager::instance->IsAdRewardCoolTime(); }
+bool IsCooling() {
+    return TimeManager::instance && TimeManager::instance->IsAdRewardCoolTime();
+}
 
-bool IsVideoReady() { return AdManager::instance && AdManager::instance->IsAdRewardedReady(); }
+bool IsVideoReady() {
+    return AdManager::instance && AdManager::instance->IsAdRewardedReady();
+}
 
 }  // namespace
 
@@ -39,7 +45,9 @@ void FreeRewardOffer::Start() {
     TimeManager::AdRewardCoolUpdate.Subscribe(this, std::bind_front(&FreeRewardOffer::CoolUpdate, this));
 }
 
-void FreeRewardOffer::OnEnable() { FreeCoinSetting(); }
+void FreeRewardOffer::OnEnable() {
+    FreeCoinSetting();
+}
 
 void FreeRewardOffer::FreeCoinSetting() {
     const FreeReward* row = CurrentRow();

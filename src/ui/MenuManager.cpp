@@ -29,7 +29,9 @@ void MenuManager::OnEnable() {
     gamecenter_btn->SetActive(TimeManager::instance && TimeManager::instance->IsHotTime());
 }
 
-void MenuManager::moveToOption() { Fold(!isOpen); }
+void MenuManager::moveToOption() {
+    Fold(!isOpen);
+}
 
 void MenuManager::CloseMenu() {
     if (isOpen) Fold(false);
@@ -45,7 +47,8 @@ void MenuManager::Fold(bool open) {
         option->KillTweens();
         if (open) option->SetActive(true);
         for (Collider* collider : option->GetComponentsInChildren<Collider>()) collider->SetEnabled(open);
-        Tween::MoveLocalY(option, open ? kFirstHeight + kPitch * place : 0, kTimePerButton * place).SetEase(Ease::OutQuart);
+        Tween::MoveLocalY(option, open ? kFirstHeight + kPitch * place : 0, kTimePerButton * place)
+            .SetEase(Ease::OutQuart);
         Tween::Scale(option, open ? 1.0f : 0.0f, kGrowTime).SetEase(open ? Ease::OutBack : Ease::InQuad);
         if (!open) {
             Tween::Sequence(option)
@@ -62,15 +65,25 @@ void MenuManager::OpenWindow(WindowIds id) {
     CloseMenu();
 }
 
-void MenuManager::OpenOptionPopup() { OpenWindow(WindowIds::option_window); }
+void MenuManager::OpenOptionPopup() {
+    OpenWindow(WindowIds::option_window);
+}
 
-void MenuManager::moveToGameCenter() { OpenWindow(WindowIds::game_center_window); }
+void MenuManager::moveToGameCenter() {
+    OpenWindow(WindowIds::game_center_window);
+}
 
-void MenuManager::moveToShop() { OpenWindow(WindowIds::shop_window); }
+void MenuManager::moveToShop() {
+    OpenWindow(WindowIds::shop_window);
+}
 
-void MenuManager::ShareClick() { OpenWindow(WindowIds::shar_window); }
+void MenuManager::ShareClick() {
+    OpenWindow(WindowIds::shar_window);
+}
 
-void MenuManager::moregameclick() { CurrentDevice().system.OpenLink(Settings::Current().links.moreGames); }
+void MenuManager::moregameclick() {
+    CurrentDevice().system.OpenLink(Settings::Current().links.moreGames);
+}
 
 void MenuManager::OnClickQuipButton() {
     WindowManager::instance->Open(WindowIds::game_quit_window);

@@ -10,7 +10,9 @@ std::optional<CashItem> BoosterAt(int index) {
     return static_cast<CashItem>(index);
 }
 
-std::string BoosterSprite(CashItem booster) { return fmt::format("item_0{}", static_cast<int>(booster) + 1); }
+std::string BoosterSprite(CashItem booster) {
+    return fmt::format("item_0{}", static_cast<int>(booster) + 1);
+}
 
 void GrantBooster(CashItem booster, int count) {
     Progress().AddBooster(booster, count);

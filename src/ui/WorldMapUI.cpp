@@ -15,6 +15,7 @@
 void WorldMapUI::RefreshScreen() {
     collecteIcon->CollectObjAnimation();
     bankIcon->BankEnable();
+    Share_icon->SetActive(!Progress().sharechk);
     GoldRefresh();
     StarReFresh();
 }
@@ -38,7 +39,6 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
 
 void WorldMapUI::AddMyGold() {
     dailyrewardgold->SetActive(false);
-    PlaySound("coin");
     StartRoutine(Co_CountUp());
 }
 

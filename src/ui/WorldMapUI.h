@@ -19,6 +19,8 @@ public:
     SceneObject* dailyrewardgold = nullptr;
     ButtonAniManager* goldplus = nullptr;
     FreeRewardOffer* freecoin = nullptr;
+    /// Shown until the player has shared the game.
+    SceneObject* Share_icon = nullptr;
     CollecteIcon* collecteIcon = nullptr;
     BankIcon* bankIcon = nullptr;
 

@@ -23,7 +23,8 @@ void CollectStarPopup::OnInit() {
         index = Random::Game.Range(0, kCashItemCount);
         SecurityPlayerPrefs::SetInt(kPrizeKey, index);
     }
-    for (UISprite* picture : {ImageSprite, ImageSprite2}) picture->SetSpriteName(BoosterSprite(*BoosterAt(index)));
+    for (UISprite* picture : {ImageSprite, ImageSprite2})
+        picture->SetSpriteName(BoosterSprite(*BoosterAt(index)));
 
     if (rewardItemAD) return ShowOffer(false, kDoubled);
     ShowOffer(AdManager::instance->IsAdRewardedReady(), kWaiting);

@@ -22,7 +22,8 @@ public:
     Animator* m_Animator = nullptr;
     /// Watches the video.
     SceneObject* Button = nullptr;
-    /// Claims: the first while the video is on offer, the second, which the box's clips reveal, when it is not.
+    /// Claims: the first while the video is on offer, the second, which the box's clips reveal, when it is
+    /// not.
     SceneObject* OKButton = nullptr;
     SceneObject* OKButton2 = nullptr;
     /// Stands in for the video button when there is no video to watch for this prize.

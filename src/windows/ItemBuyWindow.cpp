@@ -18,9 +18,13 @@ constexpr int kFirstPriceRow = 4;
 
 }  // namespace
 
-void ItemBuyWindow::OnActivated() { RefreshBoardInput(); }
+void ItemBuyWindow::OnActivated() {
+    RefreshBoardInput();
+}
 
-void ItemBuyWindow::OnDeactivated() { RefreshBoardInput(); }
+void ItemBuyWindow::OnDeactivated() {
+    RefreshBoardInput();
+}
 
 void ItemBuyWindow::SetItem(CashItem itemkind) {
     m_itemkind = itemkind;
@@ -59,7 +63,8 @@ void ItemBuyWindow::itembuy() {
 void ItemBuyWindow::OnClickAdButton() {
     if (IsClosing()) return;
     if (!AdManager::instance->IsAdRewardedReady()) return SetButPos();
-    AdManager::instance->ShowRewardedVideo(fmt::format("CashItemPlus{}", static_cast<int>(m_itemkind)), [this] { Deliver(1); });
+    AdManager::instance->ShowRewardedVideo(fmt::format("CashItemPlus{}", static_cast<int>(m_itemkind)),
+                                           [this] { Deliver(1); });
 }
 
 void ItemBuyWindow::Deliver(int count) {

@@ -30,4 +30,6 @@ void GameQuitWindow::GameQuit() {
     Engine::Current().Quit();
 }
 
-void GameQuitWindow::moregameclick() { CurrentDevice().system.OpenLink(Settings::Current().links.moreGames); }
+void GameQuitWindow::moregameclick() {
+    CurrentDevice().system.OpenLink(Settings::Current().links.moreGames);
+}

@@ -40,7 +40,8 @@ void ShopWindow::GoldSetting(int rewardmoney) {
 void ShopWindow::ShowLeaveOffer() {
     Progress().ShopCloseAD = false;
     const auto showVideo = [] {
-        AdManager::instance->ShowRewardedVideo("ShopOut", [] { WorldMapUI::instance->GoldSetting(kLeaveOfferGold); });
+        AdManager::instance->ShowRewardedVideo("ShopOut",
+                                               [] { WorldMapUI::instance->GoldSetting(kLeaveOfferGold); });
     };
     OneButtonWindow::Show({.titleIndex = TextId::FreeRewardTitle,
                            .noticeIndex = TextId::FreeRewardInfo,

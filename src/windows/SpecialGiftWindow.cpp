@@ -14,4 +14,6 @@ void SpecialGiftWindow::GiftGodeSetting() {
     PlaySound("coin");
 }
 
-void SpecialGiftWindow::OnDeactivated() { WorldMapUI::instance->GoldRefresh(); }
+void SpecialGiftWindow::OnDeactivated() {
+    WorldMapUI::instance->GoldRefresh();
+}

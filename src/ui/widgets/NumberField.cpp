@@ -3,12 +3,17 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/UILabel.h"
 
-UILabel& NumberField::Label() const { return *Object()->GetComponent<UILabel>(); }
+UILabel& NumberField::Label() const {
+    return *Object()->GetComponent<UILabel>();
+}
 
-const std::string& NumberField::Text() const { return Label().Text(); }
+const std::string& NumberField::Text() const {
+    return Label().Text();
+}
 
 void NumberField::Type(char character) {
-    if (character >= '0' && character <= '9' && Text().size() < m_MaxDigits) Label().SetText(Text() + character);
+    if (character >= '0' && character <= '9' && Text().size() < m_MaxDigits)
+        Label().SetText(Text() + character);
 }
 
 void NumberField::Erase() {
