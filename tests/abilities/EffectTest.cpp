@@ -59,16 +59,15 @@ TEST_F(Effects, EachIsSeenThenReturnsAndLeavesTheGamesRandomNumbersAlone) {
           &M::FoodArriveEffect, &M::JamEffect, &M::BottleEffect, &M::MagicColorEffect,
           &M::SmallTreeBurstEffect, &M::BigBrustEffect, &M::Bomb_LineBrustEffect, &M::RainbowBigBrustEffect,
           &M::SmokeEffect, &M::CashItemEffect, &M::CashItem2Effect}) {
-        effects.push_back([this, play] { (fx->*play)(kHere); });
+        effects.push_back(std::bind_front(play, fx, kHere));
     }
     for (const auto play :
          {&M::TimeBombEffect, &M::WaferEffect, &M::BreadEffect, &M::LollyCageEffect, &M::IceCageEffect,
           &M::IceCreamEffect, &M::CakeEffect, &M::CrackerEffect, &M::S_TreeEffect, &M::SteleHideEffect}) {
-        for (const int index : {-1, 2, 99})
-            effects.push_back([this, play, index] { (fx->*play)(kHere, index); });
+        for (const int index : {-1, 2, 99}) effects.push_back(std::bind_front(play, fx, kHere, index));
     }
     for (const auto play : {&M::PieceEffect, &M::NormalRunes, &M::NormalRunes_1}) {
-        effects.push_back([this, play] { (fx->*play)(kHere, ColorType::ORANGE); });
+        effects.push_back(std::bind_front(play, fx, kHere, ColorType::ORANGE));
     }
 
     RandomStream untouched = Random::Game;
