@@ -1,0 +1,294 @@
+#include <gmock/gmock.h>
+
+#include "data/TableDataManager.h"
+#include "engine/draw/DrawList.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIScrollView.h"
+#include "match/MatchManager.h"
+#include "support/AppSession.h"
+#include "ui/BankIcon.h"
+#include "ui/StageItemManager.h"
+#include "ui/UI_WorldMap.h"
+#include "ui/WorldAnimations.h"
+#include "ui/WorldMapUI.h"
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+
+namespace {
+
+constexpr ScreenShape kShapes[] = {{{640, 1136}}, {{640, 1422}, 60}, {{852, 1136}}};
+constexpr int kGoldBoxStage = 10, kGoldBoxCoins = 150;
+
+class Map : public AppSession {
+public:
+    explicit Map(int cleared, ScreenShape shape = {}) : AppSession(shape) {
+        options.stageSource = StageFromRecord(*DataManager::LoadStage(1));
+        StoreProgress(cleared);
+        Launch();
+    }
+
+    static StageItemManager& Stages() { return *StageItemManager::Instance; }
+    static StageItem* Button(int stage) { return Stages().FindStageToStageIndex(stage); }
+    static const std::string& Coins() { return WorldMapUI::instance->MyGold->Text(); }
+
+    /// Whether a press on the stage's button reaches it.
+    bool CanPress(int stage) {
+        return Button(stage) && GetEngine().Pick(ScreenPoint(Button(stage)->Object())) == Button(stage)->Object();
+    }
+
+    static int MarkedStage() {
+        const SceneObject* marker = Stages().m_MyCharacter;
+        return marker->IsActiveInHierarchy() ? marker->GetComponentInParent<StageItem>()->Data()->StageNum : 0;
+    }
+
+    /// Starts the stage, and leaves behind what the result window does for a clear, but for the coins.
+    void Clear(int stage, int stars) {
+        Stages().PlayStage(stage);
+        Step(2);
+        ASSERT_EQ(Stages().nowplaystage, stage - 1);
+        Progress().SetBestStarCount(stage, stars, false);
+        Stages().rewardstar = Progress().GetBestStarCount(stage);
+        if (!Stages().isNewStage()) return;
+        Stages().NewStageCleared();
+        Progress().Set(&GameData::CurrentStage, stage);
+    }
+
+    static void Return(bool onToNextStage = false) {
+        StageItem::isNextPlayButtonClick = UI_WorldMap::Instance->isNextLevel = onToNextStage;
+        MatchManager::Instance->EndGame();
+    }
+
+    void AwaitInput() {
+        ASSERT_TRUE(StepUntil([] { return GameManager::Instance->IsTouch; }));
+    }
+};
+
+TEST(WorldMap, TheNewestStageIsInViewAndMarkedOnEveryScreen) {
+    for (const ScreenShape& shape : kShapes) {
+        for (int cleared : {0, 11, 150, 295, 299, 300}) {
+            Map map(cleared, shape);
+            const int newest = std::min(cleared + 1, 300);
+            for (int entry = 0; entry < 3; ++entry) {
+                SCOPED_TRACE(testing::Message() << cleared << " cleared, height " << shape.size.y);
+                EXPECT_TRUE(map.CanPress(newest));
+                EXPECT_EQ(map.MarkedStage(), newest);
+                EXPECT_THAT(map.Stages().m_stageText->Text(), EndsWith(" " + std::to_string(newest)));
+                UI_WorldMap::Instance->MyDataSetting();
+            }
+        }
+    }
+}
+
+TEST(WorldMap, ScrollingBringsEveryStageWithinReach) {
+    for (const ScreenShape& shape : kShapes) {
+        Map map(0, shape);
+        const Vec2 middle = shape.size / 2.0f;
+        for (int stage = 1; stage <= 300; ++stage) {
+            if (map.CanPress(stage)) continue;
+            if (stage % 8 == 1) {
+                map.Wheel(middle, -1);
+            } else {
+                map.Drag(middle, middle + Vec2(0, 250), 30);
+            }
+            ASSERT_TRUE(map.StepUntil([&] { return map.CanPress(stage); }, 2)) << stage;
+        }
+        EXPECT_EQ(map.State(), GAMESTATE::WorldMap);
+        EXPECT_EQ(map.MarkedStage(), 0);
+    }
+}
+
+TEST(WorldMap, OnlyAnOpenStageStarts) {
+    Map map(5);
+    map.Click(map.Button(7)->Object());
+    EXPECT_EQ(map.State(), GAMESTATE::WorldMap);
+    map.Click(map.Button(3)->Object());
+    map.Step(2);
+    EXPECT_EQ(MatchManager::Instance->m_StageIndex, 3);
+    map.Return();
+    map.StepSeconds(0.5f);
+    map.Click(map.Find("WorldMap")->Find("Play"));
+    map.Step(2);
+    EXPECT_EQ(MatchManager::Instance->m_StageIndex, 6);
+}
+
+TEST(WorldMap, NewStarsAppearOneByOneAndThenTheMarkerMoves) {
+    Map map(11);
+    map.Clear(12, 2);
+    map.Return();
+    map.StepSeconds(0.15f);
+    for (int shown : {1, 2, 2}) {
+        EXPECT_EQ(map.Button(12)->Data()->StarCount, shown);
+        EXPECT_EQ(map.MarkedStage(), 12);
+        EXPECT_FALSE(GameManager::Instance->IsTouch);
+        map.StepSeconds(0.3f);
+    }
+    EXPECT_EQ(map.device.audio.TimesPlayed("star_c"), 3);
+    EXPECT_EQ(map.MarkedStage(), 13);
+    EXPECT_FALSE(map.Button(13)->m_Cover->IsActive());
+    EXPECT_TRUE(GameManager::Instance->IsTouch);
+
+    map.Clear(11, 3);
+    map.Return();
+    map.AwaitInput();
+    EXPECT_TRUE(map.Button(11)->m_Stars[2]->IsActive());
+    EXPECT_EQ(map.MarkedStage(), 13);
+}
+
+TEST(WorldMap, TheNextStageOpensWhateverStarsTheButtonShowed) {
+    Map map(11);
+    Progress().SetBestStarCount(12, 3, false);
+    map.Stages().PlayStage(12);
+    map.Step(2);
+    map.Return();
+    ASSERT_EQ(map.Button(12)->Data()->StarCount, 3);
+    map.Clear(12, 1);
+    map.Return();
+    map.AwaitInput();
+    EXPECT_EQ(map.MarkedStage(), 13);
+}
+
+TEST(WorldMap, AfterTheLastStageTheMarkerStays) {
+    Map map(299);
+    for (int round = 0; round < 2; ++round) {
+        map.Clear(300, 2 + round);
+        map.Return(round == 0);
+        map.AwaitInput();
+        EXPECT_EQ(map.Stages().TotalnowStage, 300);
+        EXPECT_EQ(Progress().CurrentStage, 300);
+        EXPECT_EQ(map.MarkedStage(), 300);
+    }
+}
+
+TEST(WorldMap, AGoldBoxPaysOnceWhicheverWayThePlayerGoes) {
+    const std::pair<const char*, void (*)(Map&)> kWays[] = {
+        {"to the map", [](Map& map) {
+             map.Return();
+             map.AwaitInput();
+             EXPECT_TRUE(map.IsOpen(WindowIds::special_gift_window));
+             WindowManager::instance->CloseAll();
+         }},
+        {"on to the next stage", [](Map& map) { map.Return(true); }},
+        {"the program ends on the result", [](Map& map) { map.Launch(); }},
+        {"the program ends among the stars", [](Map& map) { map.Return(); map.StepSeconds(1.1f); map.Launch(); }},
+        {"the program ends on the gift", [](Map& map) { map.Return(); map.AwaitInput(); map.Launch(); }},
+        {"the map is left among the stars", [](Map& map) {
+             map.Return();
+             GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+             map.Return();
+         }},
+    };
+    for (const auto& [name, go] : kWays) {
+        SCOPED_TRACE(name);
+        Map map(kGoldBoxStage - 1);
+        map.Clear(kGoldBoxStage, 1);
+        go(map);
+        EXPECT_EQ(map.Coins(), std::to_string(kGoldBoxCoins));
+        EXPECT_EQ(map.MarkedStage(), kGoldBoxStage + 1);
+        EXPECT_TRUE(map.Button(kGoldBoxStage)->m_GoldBoxOpen->IsActive());
+
+        map.Clear(kGoldBoxStage, 3);
+        map.Return();
+        map.AwaitInput();
+        map.Launch();
+        EXPECT_EQ(Progress().MyGold, kGoldBoxCoins);
+    }
+}
+
+TEST(WorldMap, GrantedCoinsAreStoredAtOnceAndCountedUpWithInputBlocked) {
+    Map map(3);
+    Progress().AddGold(1000);
+    WorldMapUI::instance->GoldSetting(30);
+    WorldMapUI::instance->RefreshScreen();
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 1030);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(map.StepUntil([&] {
+        if (shown.empty() || shown.back() != map.Coins()) shown.push_back(map.Coins());
+        return GameManager::Instance->IsTouch;
+    }));
+    EXPECT_THAT(shown, testing::ElementsAre("1,000", "1020", "1040", "1,030"));
+
+    WorldMapUI::instance->GoldSetting(500);
+    GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+    EXPECT_TRUE(GameManager::Instance->IsTouch);
+}
+
+TEST(WorldMap, AtMostOneWindowGreetsThePlayer) {
+    Map map(24);
+    Progress().Set(&GameData::RateRecodeChk, false);
+    map.device.clock.ServeTime();
+    map.Launch();
+    const auto greeting = [&] {
+        const bool isDaily = map.IsOpen(WindowIds::daily_reward_window), isRate = map.IsOpen(WindowIds::rate_window);
+        WindowManager::instance->CloseAll();
+        GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+        return std::string(isDaily ? "daily" : "") + (isRate ? "rate" : "");
+    };
+    const auto enter = [&](bool onToNextStage = false) {
+        map.Return(onToNextStage);
+        return greeting();
+    };
+    EXPECT_EQ(greeting(), "daily");
+    EXPECT_EQ(enter(true), "");
+    EXPECT_FALSE(UI_WorldMap::Instance->isNextLevel || StageItem::isNextPlayButtonClick);
+    EXPECT_EQ(enter(), "rate");
+    EXPECT_EQ(enter(), "");
+    map.device.clock.Advance(2h);
+    EXPECT_EQ(enter(), "daily");
+    EXPECT_EQ(enter(), "");
+}
+
+TEST(WorldMap, TheBankShowsHowFullItIs) {
+    Map map(3);
+    const BankIcon& bank = *WorldMapUI::instance->bankIcon;
+    for (const auto& [coins, isOpen, isFull] : {std::tuple(3000, false, true), {2000, true, false}, {1999, false, false}}) {
+        Progress().MyBank = coins;
+        WorldMapUI::instance->RefreshScreen();
+        EXPECT_EQ(bank.m_BankOpne->IsActive(), isOpen) << coins;
+        EXPECT_EQ(bank.m_BankFull->IsActive(), isFull) << coins;
+    }
+}
+
+TEST(WorldMap, EveryRegionIsDrawnInFewCalls) {
+    Map map(150, kShapes[1]);
+    UIScrollView& list = *map.Stages().m_ScrollView;
+    for (float scroll = 0; scroll < list.m_MaxScroll; scroll += 300) {
+        list.SetScroll(scroll);
+        map.Step();
+        EXPECT_LE(map->BuildDrawList().batches.size(), 20U) << scroll;
+    }
+}
+
+TEST(Decorations, TheyBobAndRockInTimeAndStartOverWhenShownAgain) {
+    TestEngine test;
+    SceneObject* object = nullptr;
+    test.Load([&](SceneObject& root) {
+        object = root.CreateChild("Islet");
+        object->AddComponent<Dounce>();
+        object->AddComponent<Rocking>();
+    });
+    for (int showing = 0; showing < 2; ++showing) {
+        test.StepSeconds(1.05f);
+        EXPECT_EQ(object->LocalPosition().y, 0);
+        for (const auto& [height, angle] : {std::pair(-5, -10), {0, 10}, {-5, -10}}) {
+            test.StepSeconds(1.05f);
+            EXPECT_NEAR(object->LocalPosition().y, height, 0.2);
+            EXPECT_NEAR(object->LocalRotation(), angle, 0.5);
+        }
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+}
+
+TEST(Decorations, TheDoorLightsItsRunesTurnsAndOpens) {
+    Map map(8);
+    const std::vector<DoorOpen*> doors = map->Root()->GetComponentsInChildren<DoorOpen>();
+    const DoorOpen& door = **std::find_if(doors.begin(), doors.end(), [](const DoorOpen* d) { return d->IsLive(); });
+    map.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(door.m_Runes[0]->m_Color.a, 0.9f);
+    EXPECT_EQ(door.m_Runes[2]->m_Color.a, 0);
+    ASSERT_TRUE(map.StepUntil([&] { return door.IsOpen(); }, 60));
+    EXPECT_GT(door.m_RuneObj->LocalRotation(), 358);
+}
+
+}  // namespace
