@@ -132,7 +132,7 @@ void GameResultWindow::rewardachive(int beforeStarCnt, int bestStarCnt) {
 void GameResultWindow::NextStageSetting() {
     StageItemManager& stages = *StageItemManager::Instance;
     if (!stages.isNewStage()) return;
-    stages.IsNewStageClear = true;
+    stages.NewStageCleared();
     GameManager::Instance->GPGS_LeaderBoardUpdate(LeaderBoardType::StageReached, stages.nowplaystage + 1);
     GameManager::Instance->GPGS_AchivenmentCompare(AchivementType::StageClear, stages.TotalnowStage + 1);
     Progress().Set(&GameData::CurrentStage, std::min(stages.CurrentStage + 1, stages.LastStage));

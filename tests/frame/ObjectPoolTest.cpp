@@ -52,7 +52,8 @@ TEST_F(Pool, RestoringAllLeavesTheCells) {
 }
 
 TEST_F(Pool, ATimedReturnBelongsToOneUse) {
-    const TemplatePtr effect = MakeTemplate("Effect", [](SceneObject& root) { root.AddComponent<EffectRestore>(1); });
+    const TemplatePtr effect =
+        MakeTemplate("Effect", [](SceneObject& root) { root.AddComponent<EffectRestore>(1); });
     SceneObject* copy = Take(effect);
     test.StepSeconds(0.8f);
     pool->Restore(copy);

@@ -23,7 +23,8 @@ TEST(StartUp, ANewPlayerAgreesAndPlaysTheFirstStageThenFindsTheMap) {
     ASSERT_EQ(app->SceneName(), kPlayScene);
 
     const SceneObject* consent = app.Find("Consent");
-    for (const char* control : {"Continue", "Privacy", "Service", "Privacy", "Continue"}) app.Click(consent->Find(control));
+    for (const char* control : {"Continue", "Privacy", "Service", "Privacy", "Continue"})
+        app.Click(consent->Find(control));
     EXPECT_EQ(app.State(), GAMESTATE::Main);
     for (const char* control : {"Privacy", "Continue"}) app.Click(consent->Find(control));
     app.Step(2);
@@ -44,9 +45,12 @@ TEST(StartUp, ConsentIsAskedAgainUntilItIsGiven) {
 }
 
 TEST(StartUp, TheFirstRunTakesTheSystemsLanguageAndKeepsIt) {
-    for (const auto& [locale, language] : {std::pair("de_AT", Language::DE), {"zh_HK", Language::ZH_TW},
-                                           {"zh_CN", Language::ZH_CN}, {"ru_RU", Language::EN},
-                                           {"kok_IN", Language::EN}, {"", Language::EN}}) {
+    for (const auto& [locale, language] : {std::pair("de_AT", Language::DE),
+                                           {"zh_HK", Language::ZH_TW},
+                                           {"zh_CN", Language::ZH_CN},
+                                           {"ru_RU", Language::EN},
+                                           {"kok_IN", Language::EN},
+                                           {"", Language::EN}}) {
         AppSession app;
         app.device.system.locale = locale;
         app.Launch();

@@ -21,7 +21,11 @@ public:
 
     /// Stores the progress of a player who reads English and has cleared that many stages with one star.
     static void StoreProgress(int cleared) {
-        GameData{.BestStartData = std::string(cleared, '1'), .RateRecodeChk = true, .Bg_Snd = true, .Effect_Snd = true, .CurrentStage = cleared}
+        GameData{.BestStartData = std::string(cleared, '1'),
+                 .RateRecodeChk = true,
+                 .Bg_Snd = true,
+                 .Effect_Snd = true,
+                 .CurrentStage = cleared}
             .SaveData_PlayerPrefs();
         SecurityPlayerPrefs::SetInt("CurrenLanguage", 1);
     }

@@ -34,12 +34,14 @@ public:
 
     /// Whether a press on the stage's button reaches it.
     bool CanPress(int stage) {
-        return Button(stage) && GetEngine().Pick(ScreenPoint(Button(stage)->Object())) == Button(stage)->Object();
+        return Button(stage) &&
+               GetEngine().Pick(ScreenPoint(Button(stage)->Object())) == Button(stage)->Object();
     }
 
     static int MarkedStage() {
         const SceneObject* marker = Stages().m_MyCharacter;
-        return marker->IsActiveInHierarchy() ? marker->GetComponentInParent<StageItem>()->Data()->StageNum : 0;
+        return marker->IsActiveInHierarchy() ? marker->GetComponentInParent<StageItem>()->Data()->StageNum
+                                             : 0;
     }
 
     /// Starts the stage, and leaves behind what the result window does for a clear, but for the coins.
@@ -162,7 +164,8 @@ TEST(WorldMap, AfterTheLastStageTheMarkerStays) {
 
 TEST(WorldMap, AGoldBoxPaysOnceWhicheverWayThePlayerGoes) {
     const std::pair<const char*, void (*)(Map&)> kWays[] = {
-        {"to the map", [](Map& map) {
+        {"to the map",
+         [](Map& map) {
              map.Return();
              map.AwaitInput();
              EXPECT_TRUE(map.IsOpen(WindowIds::special_gift_window));
@@ -170,9 +173,20 @@ TEST(WorldMap, AGoldBoxPaysOnceWhicheverWayThePlayerGoes) {
          }},
         {"on to the next stage", [](Map& map) { map.Return(true); }},
         {"the program ends on the result", [](Map& map) { map.Launch(); }},
-        {"the program ends among the stars", [](Map& map) { map.Return(); map.StepSeconds(1.1f); map.Launch(); }},
-        {"the program ends on the gift", [](Map& map) { map.Return(); map.AwaitInput(); map.Launch(); }},
-        {"the map is left among the stars", [](Map& map) {
+        {"the program ends among the stars",
+         [](Map& map) {
+             map.Return();
+             map.StepSeconds(1.1f);
+             map.Launch();
+         }},
+        {"the program ends on the gift",
+         [](Map& map) {
+             map.Return();
+             map.AwaitInput();
+             map.Launch();
+         }},
+        {"the map is left among the stars",
+         [](Map& map) {
              map.Return();
              GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
              map.Return();
@@ -219,7 +233,8 @@ TEST(WorldMap, AtMostOneWindowGreetsThePlayer) {
     map.device.clock.ServeTime();
     map.Launch();
     const auto greeting = [&] {
-        const bool isDaily = map.IsOpen(WindowIds::daily_reward_window), isRate = map.IsOpen(WindowIds::rate_window);
+        const bool isDaily = map.IsOpen(WindowIds::daily_reward_window),
+                   isRate = map.IsOpen(WindowIds::rate_window);
         WindowManager::instance->CloseAll();
         GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
         return std::string(isDaily ? "daily" : "") + (isRate ? "rate" : "");
@@ -241,7 +256,8 @@ TEST(WorldMap, AtMostOneWindowGreetsThePlayer) {
 TEST(WorldMap, TheBankShowsHowFullItIs) {
     Map map(3);
     const BankIcon& bank = *WorldMapUI::instance->bankIcon;
-    for (const auto& [coins, isOpen, isFull] : {std::tuple(3000, false, true), {2000, true, false}, {1999, false, false}}) {
+    for (const auto& [coins, isOpen, isFull] :
+         {std::tuple(3000, false, true), {2000, true, false}, {1999, false, false}}) {
         Progress().MyBank = coins;
         WorldMapUI::instance->RefreshScreen();
         EXPECT_EQ(bank.m_BankOpne->IsActive(), isOpen) << coins;
@@ -283,7 +299,8 @@ TEST(Decorations, TheyBobAndRockInTimeAndStartOverWhenShownAgain) {
 TEST(Decorations, TheDoorLightsItsRunesTurnsAndOpens) {
     Map map(8);
     const std::vector<DoorOpen*> doors = map->Root()->GetComponentsInChildren<DoorOpen>();
-    const DoorOpen& door = **std::find_if(doors.begin(), doors.end(), [](const DoorOpen* d) { return d->IsLive(); });
+    const DoorOpen& door =
+        **std::find_if(doors.begin(), doors.end(), [](const DoorOpen* d) { return d->IsLive(); });
     map.StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(door.m_Runes[0]->m_Color.a, 0.9f);
     EXPECT_EQ(door.m_Runes[2]->m_Color.a, 0);
