@@ -29,7 +29,7 @@ constexpr int kButtonOrder = -10;
 
 constexpr Vec2 kButtonPlaces[StageItemLien::ItemCount] = {{-216, 30}, {-72, 2}, {72, 10}, {216, -24}};
 constexpr Vec2 kStarPlaces[kMaxStars] = {{-32, -42}, {0, -50}, {32, -42}};
-constexpr Vec2 kLandmarkAt{-268, -88};
+constexpr Vec2 kLandmarkAt{-258, -88};
 constexpr Vec2 kPlantAt{-120, -92};
 /// Only wide screens show these.
 constexpr Vec2 kVergePlaces[] = {{385, -60}, {-390, 20}};
@@ -80,8 +80,8 @@ StageItem* BuildStageButton(SceneObject* row) {
 SceneObject* BuildRuneDoor(SceneObject* parent) {
     constexpr int kRuneCount = 6;
     constexpr float kFadeTime = 0.6f, kOpenTime = 1.8f, kLeafSlide = 22;
-    SceneObject* root = Node(parent, "RuneDoor", kLandmarkAt + Vec2(14, 0));
-    root->SetLocalScale(0.8f);
+    SceneObject* root = Node(parent, "RuneDoor", kLandmarkAt + Vec2(10, -6));
+    root->SetLocalScale(0.7f);
     auto* door = root->AddComponent<DoorOpen>();
     door->m_anim = root->AddComponent<Animator>();
     AnimationState& opening = door->m_anim->AddState("Open", kOpenTime);
@@ -117,7 +117,7 @@ public:
             m_Verges[i] = MapPicture(m_Mirrored, "prop_0_0", kSceneryOrder, kVergePlaces[i]);
         }
 
-        m_Islet = MapPicture(m_Mirrored, "islet_0", kSceneryOrder, kLandmarkAt + Vec2(14, 8));
+        m_Islet = MapPicture(m_Mirrored, "islet_0", kSceneryOrder, kLandmarkAt + Vec2(4, 8));
         auto* bob = m_Islet->Object()->AddComponent<Dounce>();
         bob->MoveMultiply = 2;
         bob->RepeatTime = 1.4f;

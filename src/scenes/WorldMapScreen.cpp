@@ -28,6 +28,7 @@ constexpr float kBottomBarHeight = 130;
 /// From the top of the safe area to the first row, and from the last row to the bottom of the screen.
 constexpr float kTopMargin = 320;
 constexpr float kBottomMargin = 330;
+constexpr float kBarOverhang = 70;
 constexpr int kBarsDepth = 1;
 
 /// Enough to fill the screen, with a spare at each end for the path that reaches in and for the recycling.
@@ -70,11 +71,11 @@ StageItemManager* BuildStageList(SceneObject* screen) {
     return stages;
 }
 
-/// As wide as the screen; it keeps presses from the land behind it.
+/// Runs off both sides of the screen, and keeps presses from the land behind it.
 UISprite* Bar(SceneObject* parent, std::string_view sprite, float centreY, float height) {
     UISprite* bar = Picture(parent, sprite, {0, centreY}, {0, height});
     bar->Object()->AddComponent<Collider>(Vec2(0, height));
-    bar->Object()->AddComponent<UIStretch>(true, false);
+    bar->Object()->AddComponent<UIStretch>(true, false)->m_Margin = Vec2(kBarOverhang * 2);
     return bar;
 }
 
@@ -104,8 +105,8 @@ void BuildCoinFlight(WorldMapUI* bars, SceneObject* parent, Vec2 target) {
 }
 
 void BuildTopBar(WorldMapUI* bars) {
-    constexpr float kCountersY = -54, kIconsY = -74, kIconsX = 256;
-    constexpr float kCoinsX = -82, kCoinsWidth = 200;
+    constexpr float kCountersY = -54, kIconsY = -74, kIconsX = 248;
+    constexpr float kCoinsX = -76, kCoinsWidth = 196;
     SceneObject* top = Anchored(bars->Object(), "TopBar", UIAnchor::kTop);
     UISprite* bar = Bar(top, "top_bar", -kTopBarHeight / 2, kTopBarHeight);
     bar->Object()->AddComponent<HightController>(bar);
@@ -121,14 +122,14 @@ void BuildTopBar(WorldMapUI* bars) {
     const Button plus = RoundButton(content, "Shop", {kCoinsX + kCoinsWidth / 2 - 6, kCountersY}, "icon_plus",
                                     Bind(bars, &WorldMapUI::goldplusclick), Tone::Green, 58);
     bars->goldplus = Animate(plus, false);
-    bars->MyStar = Counter(content, "star_big", {128, kCountersY}, 128);
+    bars->MyStar = Counter(content, "star_big", {126, kCountersY}, 124);
 
     BuildCoinFlight(bars, content, {kCoinsX - kCoinsWidth / 2 + 18, kCountersY});
 }
 
 void BuildFreeCoinButton(WorldMapUI* bars) {
     SceneObject* corner = Anchored(bars->Object(), "FreeCoinCorner", UIAnchor::kBottomRight);
-    const Button button = BareButton(corner, "FreeCoins", {-72, 72}, Vec2(116), {});
+    const Button button = BareButton(corner, "FreeCoins", {-76, 70}, Vec2(116), {});
     auto* offer = bars->freecoin = button.object->AddComponent<FreeRewardOffer>();
     button.button->m_OnClick = Bind(offer, &FreeRewardOffer::freecoinclick);
     offer->m_Offer = button.face;
@@ -150,6 +151,7 @@ void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
         TextButton(bottom, "Play", {0, 76}, Bind(stages, &StageItemManager::OnStageStartButtonClick),
                    {.size = {340, 116}, .icon = "icon_play", .sound = ""});
     Animate(play, true);
+    play.label->m_Style.wrap = false;
     stages->m_stageText = play.label;
     BuildFreeCoinButton(bars);
 
