@@ -8,7 +8,7 @@
 
 using namespace Kit;
 
-RewardBox* BuildRewardBox(SceneObject* parent) {
+void BuildRewardBox(SceneObject* parent) {
     constexpr int kDepth = 1;
     SceneObject* root = Node(parent, "RewardBox");
     root->AddComponent<UIPanel>(kDepth);
@@ -30,7 +30,6 @@ RewardBox* BuildRewardBox(SceneObject* parent) {
     }
     Picture(gift.face, "gift");
     gift.object->SetActive(false);
-    return box;
 }
 
 void BuildAdReward(SceneObject* parent, Vec2 at, UILabel* coins, const char* placement) {

@@ -4,12 +4,11 @@
 
 #include "engine/Math.h"
 
-class RewardBox;
 class SceneObject;
 class UILabel;
 
 /// The winged gift, for the in-game screen.
-RewardBox* BuildRewardBox(SceneObject* parent);
+void BuildRewardBox(SceneObject* parent);
 
 /// A free-reward button that counts its coins up on `coins`.
 void BuildAdReward(SceneObject* parent, Vec2 at, UILabel* coins, const char* placement);

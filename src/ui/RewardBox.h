@@ -32,7 +32,8 @@ public:
     /// Hides the box and ends its flight.
     void Close();
 
-    void OnEnable() override { ReStart(); }
+    /// Also makes itself known to the stage controller.
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -20,14 +20,14 @@ std::string_view TuneOfScreen() {
 }  // namespace
 
 void SoundSwitches::Refresh() {
-    Show(m_Music, Progress().Bg_Snd);
-    Show(m_Effects, Progress().Effect_Snd);
+    Show(m_Music, SoundManager::Instance->isBGM);
+    Show(m_Effects, SoundManager::Instance->isEffect);
 }
 
 void SoundSwitches::BGSoundSetting() {
     SoundManager& sound = *SoundManager::Instance;
     PlaySound("button_click");
-    sound.isBGM = !Progress().Bg_Snd;
+    sound.isBGM = !sound.isBGM;
     Progress().Set(&GameData::Bg_Snd, sound.isBGM);
     if (sound.isBGM) {
         sound.PlayBGM(TuneOfScreen());
@@ -38,7 +38,7 @@ void SoundSwitches::BGSoundSetting() {
 }
 
 void SoundSwitches::EffectSoundSetting() {
-    SoundManager::Instance->isEffect = !Progress().Effect_Snd;
+    SoundManager::Instance->isEffect = !SoundManager::Instance->isEffect;
     Progress().Set(&GameData::Effect_Snd, SoundManager::Instance->isEffect);
     PlaySound("button_click");
     Refresh();

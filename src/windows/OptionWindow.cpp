@@ -47,7 +47,7 @@ void OptionWindow::LanguageClick() {
 void OptionWindow::Support() {
     constexpr size_t kRuleLength = 37;
     CurrentDevice().system.OpenLink(fmt::format(
-        "mailto:{}?subject={}&body={}", Settings::Current().links.supportMail,
+        "{}?subject={}&body={}", Settings::Current().links.supportMail,
         UrlEscaped("★Kelvari Gem Saga★ Support Mail"), UrlEscaped(std::string(kRuleLength, '-') + '\n')));
 }
 
