@@ -12,6 +12,7 @@
 #include "engine/widgets/UIPanel.h"
 #include "frame/Restore.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardOffers.h"
 #include "ui/GoalItem.h"
 #include "ui/Prize.h"
 #include "ui/UI_ThreeMatch.h"
@@ -285,6 +286,7 @@ UI_Base* BuildGameScreen(SceneObject& uiRoot) {
     BuildTopBar(hud, screen);
     BuildBottomBar(hud, screen);
     BuildBlock(hud, screen);
+    BuildRewardBox(hud);
     BuildOverlay(hud, screen);
     return screen;
 }

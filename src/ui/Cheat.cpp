@@ -44,11 +44,17 @@ void Cheat::Update() {
     if (MatchManager::Instance->m_MatchState == MatchState::PrepareGame) isBoom = false;
 }
 
-void Cheat::ShowCheatUI() { m_Panel->SetActive(!m_Panel->IsActive()); }
+void Cheat::ShowCheatUI() {
+    m_Panel->SetActive(!m_Panel->IsActive());
+}
 
-void Cheat::SpeedUpDown() { Time::SetScale(Time::Scale() == 1 ? kFastSpeed : 1); }
+void Cheat::SpeedUpDown() {
+    Time::SetScale(Time::Scale() == 1 ? kFastSpeed : 1);
+}
 
-void Cheat::NextStage() { Play(StageItemManager::Instance->nowplaystage + 2); }
+void Cheat::NextStage() {
+    Play(StageItemManager::Instance->nowplaystage + 2);
+}
 
 void Cheat::PreviousStage() {
     if (StageItemManager::Instance->nowplaystage > 0) Play(StageItemManager::Instance->nowplaystage);
@@ -62,7 +68,9 @@ void Cheat::SetStage(std::string_view index) {
     if (const auto stage = NumberIn(index)) GameManager::Instance->CheatMode(*stage);
 }
 
-void Cheat::StageItemSet() { StageItemManager::Instance->Init(true); }
+void Cheat::StageItemSet() {
+    StageItemManager::Instance->Init(true);
+}
 
 void Cheat::Boom() {
     const MatchManager& match = *MatchManager::Instance;

@@ -67,7 +67,8 @@ void RewardBox::Close() {
 void RewardBox::Update() {
     if (isPaly || Count >= MaxCount || TutorialManager::IsRunning()) return;
     m_Time += Time::DeltaTime();
-    if (m_Time > static_cast<float>(m_StartDelayTiem) && MatchManager::Instance->AcceptsInput()) PlayRewardBox();
+    if (m_Time > static_cast<float>(m_StartDelayTiem) && MatchManager::Instance->AcceptsInput())
+        PlayRewardBox();
 }
 
 void RewardBox::PlayRewardBox() {
@@ -91,13 +92,15 @@ void RewardBox::PlayRewardBox() {
                      .Insert(2 * leg, Tween::MoveLocal(m_ShaftObj, end, leg).SetEase(Ease::InQuad))
                      .OnComplete([this] { Close(); });
 
-    FirebaseManager::Instance->LogEvent_AdLocation(MatchManager::Instance->m_StageIndex, "RewardBox_Validate");
+    FirebaseManager::Instance->LogEvent_AdLocation(MatchManager::Instance->m_StageIndex,
+                                                   "RewardBox_Validate");
 }
 
 void RewardBox::OnRewardBoxClick() {
     if (!isPaly || MatchManager::Instance->m_MatchState == MatchState::BonusTime) return;
     Close();
-    if (!AdManager::instance->IsAdRewardedReady()) return WindowManager::instance->ShowNotice(TextId::NoVideoReady);
+    if (!AdManager::instance->IsAdRewardedReady())
+        return WindowManager::instance->ShowNotice(TextId::NoVideoReady);
 
     auto* offer = WindowManager::instance->Open<TwoButtonWindow2>(WindowIds::two_button_window2);
     if (!offer) return;
@@ -117,7 +120,9 @@ void RewardBox::RewardResult(int amount) {
     DialogContent result{.count = amount, .imageName = m_CurrentReward.kind};
     const auto booster = BoosterOf(m_CurrentReward.kind);
     if (m_CurrentReward.type == kMoves) {
-        result.oKAction = [amount] { MissionManager::Instance->MoveAddCnt(MissionManager::MoveAddType::None, amount); };
+        result.oKAction = [amount] {
+            MissionManager::Instance->MoveAddCnt(MissionManager::MoveAddType::None, amount);
+        };
     } else if (m_CurrentReward.type == kBooster && booster) {
         GrantBooster(*booster, amount);
     } else if (m_CurrentReward.type == kCoins) {

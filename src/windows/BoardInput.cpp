@@ -7,6 +7,7 @@
 void RefreshBoardInput() {
     if (GameManager::Instance->GetGameState() != GAMESTATE::ThreeMatch) return;
     const WindowManager& windows = *WindowManager::instance;
-    const bool isShopping = windows.IsActive(WindowIds::shop_window) || windows.IsActive(WindowIds::item_buy_window);
+    const bool isShopping =
+        windows.IsActive(WindowIds::shop_window) || windows.IsActive(WindowIds::item_buy_window);
     MatchManager::Instance->m_TouchState = isShopping ? TouchState::NotTouch : TouchState::Switching;
 }
