@@ -1,14 +1,13 @@
 #pragma once
 
-#include <vector>
+#include <initializer_list>
+#include <span>
 
 #include "data/GameTypes.h"
 #include "engine/scene/Ref.h"
 #include "match/MatchTypes.h"
 
 class Board;
-class ButterFlyItem;
-class CakePanel;
 class EffectManager;
 class Item;
 class MatchManager;
@@ -47,7 +46,7 @@ public:
     void Ability_RainbowLine(Board* board) { Convert(board, ItemType::Line_X); }
     void Ability_RainbowCross(Board* board) { Convert(board, ItemType::Line_C); }
     void Ability_RainbowBomb(Board* board) { Convert(board, ItemType::Bomb); }
-    /// `complete` may be empty. Without a swapped pair the blast centres on `board`.
+    /// `complete` may be empty.
     void Ability_RainbowRainbow(Board* board, Action complete);
 
     // The butterfly and the ghost
@@ -59,9 +58,6 @@ public:
     void Ability_CrossButterfly() { Carry(ItemType::Line_C); }
     void Ability_BombButterfly() { Carry(ItemType::Bomb); }
     void Ability_Ghost(Board* board, Action complete, bool iscombine);
-
-    /// The cell that a butterfly should burst to help the goals most; null when nothing can burst.
-    Board* GetFlyTargetBoard(bool isJam) const;
 
     // Bonus pieces, the cake and the jelly monster
     void Ability_BonusBomb(Board* board);
@@ -79,9 +75,45 @@ public:
     void Start() override;
 
 private:
+    static constexpr float kStrongShake = 0.05f;
+    /// Seconds from one cell of a sweep to the next.
+    static constexpr float kLineBeat = 0.1f, kCrossBeat = 0.13f;
+
+    /// One of a bomb combination's sweeps: from this neighbour of the centre, in that direction.
+    struct Lane {
+        SQR_DIR start, toward;
+    };
+
+    // What the abilities share
+    void Shake(float power) { StartRoutine(Co_Shake(power)); }
+    Routine Co_Shake(float power);
+    /// Sweeps outward from the neighbours of `centre`.
+    void Sweep(Board* centre, std::initializer_list<SQR_DIR> directions, float beat);
+    Routine Shot_Dir(Board* board, SQR_DIR dir, bool jam, float beat);
+    void BigSweep(Board* centre, std::span<const Lane> lanes, bool isSkip);
+    Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam, bool isSkip);
+
+    Routine Co_Ability_Bomb(Board* board, Item* item, int range, Action complete);
+    Routine Co_Ability_BombBomb(int range, Action complete);
+    Routine Co_Ability_BombLine(Action complete);
+    Routine Co_Ability_BombCross(Action complete);
+
+    Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete);
+    Routine Co_StrikeColor(Board* origin, Ref<SceneObject> source, ColorType color);
+    void Convert(Board* board, ItemType type) { StartRoutine(Co_Ability_RainBowChangeItem(board, type)); }
+    Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type);
+    void RainbowChangeEffectArrived(Board* targetBoard, ItemType type, bool jam);
+    Routine Co_Ability_RainbowRainbow(Board* board, Action complete);
+
+    void Carry(ItemType carried);
+    Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
+    Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
+
+    Routine Co_Ability_BonusBomb(Board* board);
+    Routine Co_Ability_BonusCross(Board* board);
+    Routine Co_Ability_CakePanel(Board* board, Action complete);
+    Routine Co_Ability_JellyMon(Board* board, int range, Action complete);
+
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
-
-    void Convert(Board* board, ItemType type);
-    void Carry(ItemType carried);
 };

@@ -86,6 +86,8 @@ public:
     void MissionApply();
 
     virtual void SetSprite(int index);
+    /// The object of `m_SpriteRender`, which may move without the piece leaving its place.
+    SceneObject* Picture() const;
     /// Shows or hides the picture; the piece itself stays in use.
     void SetVisible(bool visible);
     void SetDestroyTime(float DestoryTime, bool bBust);
@@ -108,16 +110,15 @@ protected:
 
     /// Its colour as an index from 0; the first for a piece without one.
     int ColorIndex() const;
-    SceneObject* Picture() const;
     void SetColor(ColorType color);
     void Report(MissionType type, MissionKind kind);
     /// The default burst in its own colour, with a sound, as far as this burst is to be seen and heard.
     void PlayDefaultBurst(int effect, std::string_view sound);
-    /// The zero wait is one frame.
-    void CompleteAfter(float seconds, Action Complete) { Invoke(seconds, std::move(Complete)); }
+    void CompleteNextFrame(Action Complete) { Invoke(0, std::move(Complete)); }
 
 private:
     virtual void ReportGoals() {}
 
     ItemAni* m_ItemAni = nullptr;
+    RoutineHandle m_Fall;
 };

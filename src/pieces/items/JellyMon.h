@@ -24,8 +24,8 @@ public:
 
     /// Forgets the selection and the launch of a stage that has ended.
     static void Clear();
-    /// Launches the selected monster at a cell, or bursts it there.
-    static void JellyMonDrop(Board* bd, bool isBurst);
+    /// Launches the selected monster at a cell, unless a monster stands there.
+    static void JellyMonDrop(Board* bd);
 
     /// The frames of eating and of being full, for each colour.
     std::vector<SpriteList> List_FrameInfo, List_FullFrameInfo;
@@ -34,7 +34,7 @@ public:
     /// Invites a tap while it is full.
     SceneObject* TutorialEffect = nullptr;
     /// The page that explains the launch, in the stage that introduces the monster.
-    TutorialInfo* m_TutorialInfo = nullptr;
+    const TutorialInfo* m_TutorialInfo = nullptr;
     TweenRotation* m_tweenRotation = nullptr;
     TweenPosition* m_tweenPosition = nullptr;
 
@@ -67,6 +67,5 @@ private:
 
     /// A run of frames was started, and its end has not been seen yet.
     bool animplay = false;
-    bool m_IsLaunching = false;
-    bool m_IsBursting = false;
+    bool m_IsFlying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "pieces/Panel.h"
 
+class Item;
 class KeyItem;
 
 /// Holds a piece until as many keys have burst as it has layers.
@@ -10,7 +11,7 @@ public:
     void BottleBrust(KeyItem* key);
 
 private:
-    Routine Co_KeyFlight(Board* from, ColorType color);
+    Routine Co_KeyFlight(Item* key);
     void Unlock();
     void Open();
 };

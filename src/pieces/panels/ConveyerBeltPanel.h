@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ConveyerBeltInfo.h"
+#include "data/Stage.h"
 #include "engine/motion/Ease.h"
 #include "pieces/Panel.h"
 

@@ -1,0 +1,27 @@
+#include "pieces/items/NormalItem.h"
+
+#include "abilities/EffectManager.h"
+#include "frame/SoundManager.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+
+void NormalItem::Init(Board* board, ItemType type, ColorType color) {
+    Item::Init(board, type, color);
+    isRainbowBurst = false;
+}
+
+void NormalItem::Brust(Action Complete) {
+    isRainbowBurst = false;
+    if (m_BrustEffect) EffectManager::Instance->PieceEffect(m_Board->GetBoardPos(), m_Color);
+    if (m_BrustSound) PlaySound("combo2");
+    Complete();
+}
+
+int NormalItem::GetDestoryScore(bool combo) {
+    if (!m_BrustScore) return 0;
+    return combo ? DestoryScore * MatchManager::Instance->ComboCnt : DestoryScore;
+}
+
+void NormalItem::ReportGoals() {
+    if (m_Color != ColorType::None) Report(MissionType::OrderN, static_cast<MissionKind>(m_Color));
+}
