@@ -32,7 +32,7 @@ public:
     void Ability_LineX(Board* board, ColorType color);
     void Ability_LineY(Board* board, ColorType color);
     void Ability_Cross(Board* board, ColorType color);
-    void Ability_LineLine(ColorType color);
+    void Ability_LineLine();
     void Ability_CrossLine(ColorType color);
     void Ability_Bomb(Board* board, Item* item, int range, Action complete);
     void Ability_BombBomb(int range, Action complete);
@@ -110,7 +110,6 @@ private:
     Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
 
     Routine Co_Ability_BonusBomb(Board* board);
-    Routine Co_Ability_BonusCross(Board* board);
     Routine Co_Ability_CakePanel(Board* board, Action complete);
     Routine Co_Ability_JellyMon(Board* board, int range, Action complete);
 

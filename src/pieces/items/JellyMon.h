@@ -4,7 +4,6 @@
 
 class ParticleSystem;
 class SpriteAnimation;
-class TutorialInfo;
 class TweenPosition;
 class TweenRotation;
 
@@ -33,8 +32,6 @@ public:
     ParticleSystem* TouchEffect = nullptr;
     /// Invites a tap while it is full.
     SceneObject* TutorialEffect = nullptr;
-    /// The page that explains the launch, in the stage that introduces the monster.
-    const TutorialInfo* m_TutorialInfo = nullptr;
     TweenRotation* m_tweenRotation = nullptr;
     TweenPosition* m_tweenPosition = nullptr;
 

@@ -77,7 +77,7 @@ void LineYItem::Brust(Action Complete) {
 
 void LineItem::Combine(ItemType partner, Action Complete) {
     if (partner != ItemType::Butterfly) {
-        Abilities().Ability_LineLine(m_Color);
+        Abilities().Ability_LineLine();
         return CompleteNextFrame(std::move(Complete));
     }
     if (m_ItemType == ItemType::Line_X) {
