@@ -7,7 +7,6 @@
 #include "engine/scene/Random.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/Item.h"
 #include "pieces/panels/CakePanel.h"
 
@@ -65,7 +64,7 @@ void AbilityManager::Sweep(Board* centre, std::initializer_list<SQR_DIR> directi
 }
 
 Routine AbilityManager::Shot_Dir(Board* board, SQR_DIR dir, bool jam, float beat) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     while (board && SweepOver(board, jam)) {
         board = board->Neighbour(dir);
         if (board) co_await Seconds(beat);
@@ -79,7 +78,7 @@ void AbilityManager::BigSweep(Board* centre, std::span<const Lane> lanes, bool i
 }
 
 Routine AbilityManager::BigShot_Dir(Board* board, SQR_DIR dir, bool jam, bool isSkip) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     const bool isDiagonal = dir >= SQR_DIR::TOPRIGHT;
     for (bool isFirst = true; board && SweepOver(board, jam); isFirst = false) {
         board = board->Neighbour(dir);

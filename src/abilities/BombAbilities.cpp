@@ -9,7 +9,6 @@
 #include "frame/Vibrator.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/Item.h"
 
 using enum SQR_DIR;
@@ -48,7 +47,7 @@ void AbilityManager::Ability_Bomb(Board* board, Item* item, int range, Action co
 }
 
 Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     const Color tint = EffectManager::GetColor(item->m_Color);
     m_EffectMgr->SignEffect(item->m_SpriteRender, kFuse);
     co_await Seconds(kFuse);
@@ -71,7 +70,7 @@ void AbilityManager::Ability_BombBomb(int range, Action complete) {
 }
 
 Routine AbilityManager::Co_Ability_BombBomb(int range, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     const SwappedPair pair = SwappedPair::Current();
     Board* centre = pair.b.Cell();
     co_await Seconds(kMergeTime);
@@ -111,7 +110,7 @@ Routine AbilityManager::Co_Ability_BombLine(Action complete) {
         {LEFT, TOP},  {TOP, TOP},     {RIGHT, TOP},    {LEFT, BOTTOM}, {BOTTOM, BOTTOM}, {RIGHT, BOTTOM},
         {TOP, RIGHT}, {RIGHT, RIGHT}, {BOTTOM, RIGHT}, {TOP, LEFT},    {LEFT, LEFT},     {BOTTOM, LEFT}};
 
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     const SwappedPair pair = SwappedPair::Current();
     const Vec3 centre = pair.b.Cell()->GetBoardPos();
@@ -144,7 +143,7 @@ Routine AbilityManager::Co_Ability_BombCross(Action complete) {
                                       {TOP, TOPRIGHT},       {RIGHT, TOPRIGHT},    {TOPRIGHT, TOPRIGHT},
                                       {BOTTOM, BOTTOMLEFT},  {LEFT, BOTTOMLEFT},   {BOTTOMLEFT, BOTTOMLEFT}};
 
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     const SwappedPair pair = SwappedPair::Current();
     Board* centre = pair.b.Cell();

@@ -8,7 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "frame/SoundManager.h"
 #include "match/Board.h"
-#include "match/TurnHold.h"
+#include "match/MatchManager.h"
 #include "pieces/items/ButterFlyItem.h"
 #include "trails/SpriteTrail.h"
 
@@ -78,7 +78,7 @@ Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemTyp
     Board* target = GetFlyTargetBoard(jam);
     if (!target) co_return;
 
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     Reserve(target, true);
     auto* butterfly = static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
     butterfly->Animation_Fly();

@@ -7,7 +7,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/items/GhostItem.h"
 
 namespace {
@@ -39,7 +38,7 @@ void AbilityManager::Ability_Ghost(Board* board, Action complete, bool iscombine
 }
 
 Routine AbilityManager::Co_Ability_Ghost(Board* board, Action complete, bool iscombine) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     // Its cell is bursting until `complete`, and so keeps it.
     auto* ghost = static_cast<GhostItem*>(board->m_item);

@@ -8,7 +8,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/items/NormalItem.h"
 #include "pieces/items/RainbowItem.h"
 
@@ -58,7 +57,7 @@ void AbilityManager::Ability_RainbowNormal(Board* board, Action complete) {
 }
 
 Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     const Ref<RainbowItem> rainbow = static_cast<RainbowItem*>(board->m_item);
     const Ref<SceneObject> source = rainbow->Object();
     PlaySound("lightning");
@@ -74,7 +73,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
 }
 
 Routine AbilityManager::ColorThunder(Board* board, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     co_await Co_StrikeColor(board, board->Object(), Sighting(board).Hue());
     if (complete) complete();
     Shake(kStrongShake);
@@ -117,7 +116,7 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
 }
 
 Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     const SwappedPair pair = SwappedPair::Current();
     const Sighting partner = pair.PartnerOf(board);
@@ -154,7 +153,7 @@ void AbilityManager::Ability_RainbowRainbow(Board* board, Action complete) {
 }
 
 Routine AbilityManager::Co_Ability_RainbowRainbow(Board* board, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     const SwappedPair pair = SwappedPair::Current();
     Board* centre = pair.b.Cell();

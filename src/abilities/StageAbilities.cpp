@@ -6,7 +6,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/Item.h"
 #include "pieces/panels/CakePanel.h"
 
@@ -24,7 +23,7 @@ constexpr int kCakeRings = MatchDefine::MaxX - 2;
 }  // namespace
 
 Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_EffectMgr->CashItemEffect(board->GetBoardPos());
     m_EffectMgr->CashItem1Effect(board->GetBoardPos(), kHammerFall);
     PlaySound("Hammer");
@@ -35,7 +34,7 @@ Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
 }
 
 Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_EffectMgr->CashItemEffect(board->GetBoardPos());
     m_EffectMgr->CashItem2Effect(board->GetBoardPos());
     PlaySound("CrossBombCash");
@@ -51,7 +50,7 @@ void AbilityManager::Ability_BonusBomb(Board* board) {
 }
 
 Routine AbilityManager::Co_Ability_BonusBomb(Board* board) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_EffectMgr->BombEffect(board->GetBoardPos(), BonusBombColor);
     co_await Seconds(kBonusBombFuse);
 
@@ -78,7 +77,7 @@ void AbilityManager::Ability_CakePanel(Board* board, Action complete) {
 }
 
 Routine AbilityManager::Co_Ability_CakePanel(Board* board, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     const Vec3 centre = board->GetBoardPos() + kCakeCentre;
     const Ref<ParticleManager> charge = m_EffectMgr->CakeBurstEffect(centre);
     PlaySound("MagicWhoosh");
@@ -107,7 +106,7 @@ void AbilityManager::Ability_JellyMon(Board* board, int range, Action complete) 
 }
 
 Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, Action complete) {
-    const TurnHold hold;
+    const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;
     m_EffectMgr->SmokeEffect(board->GetBoardPos());
     Shake(kStrongShake);

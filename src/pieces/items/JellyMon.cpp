@@ -10,7 +10,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_ThreeMatch.h"
 
@@ -134,13 +133,13 @@ Routine JellyMon::Co_Jump() {
 }
 
 Routine JellyMon::Co_Launch(Board* target) {
-    const TurnHold hold;
+    const auto hold = MatchManager::Instance->HoldTurn();
     co_await Co_Jump();
 
     SceneObject* shot =
         ObjectPool::instance->GetObject(EffectManager::Instance->PF_CashItem2, MatchManager::Instance->m_gameField);
     shot->SetPosition(Object()->Position() + kMouth);
-    shot->SetLocalRotation(AngleOf(Object()->Position() - target->GetBoardPos()) - 90);
+    shot->SetLocalRotation(AngleOf(target->GetBoardPos() - Object()->Position()));
     Tween::Move(shot, target->GetBoardPos() + kLift, kShotTime);
     animplay = false;
     SpriteAnim->Pause();
@@ -156,7 +155,7 @@ Routine JellyMon::Co_Launch(Board* target) {
 }
 
 Routine JellyMon::Co_SelfBurst() {
-    const TurnHold hold;
+    const auto hold = MatchManager::Instance->HoldTurn();
     co_await Co_Jump();
     EndFlight(m_Board, [self = Ref<JellyMon>(this)] {
         if (self) self->m_Board->ItemDestroy();

@@ -8,7 +8,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "match/TurnHold.h"
 #include "pieces/Item.h"
 
 namespace {
@@ -46,7 +45,7 @@ void JewelTreePanel::Brust(Board* /*arroundRoot*/, HitAnswer Complete) {
 }
 
 Routine JewelTreePanel::Co_Hit(HitAnswer Complete) {
-    const TurnHold hold;
+    const auto hold = MatchManager::Instance->HoldTurn();
     const float pause = MatchManager::Instance->m_MatchState == MatchState::BonusTime ? kBonusTimePause : kPause;
     IsProcess = true;
     GrowJewel();
