@@ -32,7 +32,7 @@ void OffsetPictures(const MatchManager& match, Vec2 offset) {
 /// Bursts one cell of a sweep and carries the jam on. False when the sweep ends here.
 bool SweepOver(Board* cell, bool& jam) {
     BurstInRange(cell);
-    if ((cell->m_item && cell->m_item->m_ItemType == ItemType::Spiral) || cell->GetPanel(PanelType::S_Tree)) {
+    if (cell->ItemKind() == ItemType::Spiral || cell->GetPanel(PanelType::S_Tree)) {
         return false;
     }
     jam = cell->JamPanelCreateCountinue(jam);
@@ -60,7 +60,8 @@ Routine AbilityManager::Co_Shake(float power) {
 }
 
 void AbilityManager::Sweep(Board* centre, std::initializer_list<SQR_DIR> directions, float beat) {
-    for (SQR_DIR dir : directions) StartRoutine(Shot_Dir(centre->Neighbour(dir), dir, centre->IsJamBoard, beat));
+    for (SQR_DIR dir : directions)
+        StartRoutine(Shot_Dir(centre->Neighbour(dir), dir, centre->IsJamBoard, beat));
 }
 
 Routine AbilityManager::Shot_Dir(Board* board, SQR_DIR dir, bool jam, float beat) {

@@ -85,8 +85,8 @@ Routine AbilityManager::Co_Ability_BombBomb(int range, Action complete) {
     if (Item* bomb = pair.a.Piece()) m_EffectMgr->SignEffect(bomb->m_SpriteRender, kFuse);
     co_await Seconds(kDoubleBombStage);
 
-    m_EffectMgr->BombBigEffect(centre->GetBoardPos(),
-                               {EffectManager::GetColor(pair.a.Hue()), EffectManager::GetColor(pair.b.Hue())});
+    m_EffectMgr->BombBigEffect(centre->GetBoardPos(), {EffectManager::GetColor(pair.a.Hue()),
+                                                       EffectManager::GetColor(pair.b.Hue())});
     co_await Seconds(kDoubleBombStage);
 
     PlaySound("bomb");
@@ -106,9 +106,9 @@ void AbilityManager::Ability_BombLine(Action complete) {
 
 Routine AbilityManager::Co_Ability_BombLine(Action complete) {
     // Three columns and three rows.
-    static constexpr Lane kLanes[] = {
-        {LEFT, TOP},  {TOP, TOP},     {RIGHT, TOP},    {LEFT, BOTTOM}, {BOTTOM, BOTTOM}, {RIGHT, BOTTOM},
-        {TOP, RIGHT}, {RIGHT, RIGHT}, {BOTTOM, RIGHT}, {TOP, LEFT},    {LEFT, LEFT},     {BOTTOM, LEFT}};
+    static constexpr Lane kLanes[] = {{LEFT, TOP},      {TOP, TOP},      {RIGHT, TOP}, {LEFT, BOTTOM},
+                                      {BOTTOM, BOTTOM}, {RIGHT, BOTTOM}, {TOP, RIGHT}, {RIGHT, RIGHT},
+                                      {BOTTOM, RIGHT},  {TOP, LEFT},     {LEFT, LEFT}, {BOTTOM, LEFT}};
 
     const auto hold = m_MatchMgr->HoldTurn();
     m_MatchMgr->SpecialEffect = true;

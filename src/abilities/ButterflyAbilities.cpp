@@ -49,7 +49,8 @@ Tween Fly(ButterFlyItem& butterfly, Vec3 target) {
         .Insert(1.9f * beat, linear(Tween::MoveBy(body, swerve, 0.5f * beat)))
         .Insert(2.3f * beat, linear(Tween::MoveBy(body, -swerve, 0.7f * beat)))
         .Insert(2.9f * beat, linear(Tween::MoveBy(body, swerve, 0.55f * beat)))
-        .InsertCallback(3.15f * beat, [trail = butterfly.SpriteTsrail] { trail->Object()->SetLocalScale(0); });
+        .InsertCallback(3.15f * beat,
+                        [trail = butterfly.SpriteTsrail] { trail->Object()->SetLocalScale(0); });
 }
 
 }  // namespace

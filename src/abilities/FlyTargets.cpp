@@ -50,7 +50,9 @@ bool CanTakeJam(const Board& cell) {
 }
 
 bool Serves(const Board& cell, MissionKind kind) {
-    const auto holds = [&](ItemType type) { return cell.IsNowItemBrust() && cell.m_item->m_ItemType == type; };
+    const auto holds = [&](ItemType type) {
+        return cell.IsNowItemBrust() && cell.m_item->m_ItemType == type;
+    };
     const auto has = [&](PanelType type) { return cell.GetPanel(type) != nullptr; };
     const bool isFree = !cell.IsPanelBrusting;
 
@@ -82,7 +84,7 @@ void GetMissionTargetBoards(MissionKind mskind, Targets& targets) {
     for (Board* cell : Cells()) {
         if (!IsFood(mskind)) {
             if (Serves(*cell, mskind)) Add(cell, targets);
-        } else if (cell->m_item && IsFood(cell->m_item->m_ItemType)) {
+        } else if (IsFood(cell->ItemKind())) {
             AddCellsBelow(*cell, targets);
         }
     }
@@ -90,7 +92,8 @@ void GetMissionTargetBoards(MissionKind mskind, Targets& targets) {
 
 /// The goals that a butterfly turns to only when no other has a target.
 bool IsSecondChoice(MissionKind kind) {
-    return IsFood(kind) || kind == MissionKind::Stele || kind == MissionKind::Wafer || kind == MissionKind::Jam;
+    return IsFood(kind) || kind == MissionKind::Stele || kind == MissionKind::Wafer ||
+           kind == MissionKind::Jam;
 }
 
 MissionKind SecondChoice(const std::vector<MissionInfo>& missions, bool isJam) {
@@ -126,7 +129,8 @@ void AddPieces(Targets& targets) {
 
 Board* GetFlyTargetBoard(bool isJam) {
     const std::vector<MissionInfo>& missions = MissionManager::Instance->List_MsInfo_PC;
-    const bool hasBottleGoal = std::ranges::find(missions, MissionKind::Bottle, &MissionInfo::kind) != missions.end();
+    const bool hasBottleGoal =
+        std::ranges::find(missions, MissionKind::Bottle, &MissionInfo::kind) != missions.end();
 
     Targets targets;
     for (const MissionInfo& mission : missions) {

@@ -20,7 +20,7 @@ constexpr float kBombDelay = 0.3f, kAftermath = 0.8f;
 std::vector<Sighting> ChooseVictims(const MatchManager& match) {
     std::vector<Sighting> plain;
     for (Board* cell : match.m_ListBoard) {
-        if (cell->m_item && cell->m_item->m_ItemType == ItemType::Normal && !cell->IsItemBrusting) {
+        if (cell->ItemKind() == ItemType::Normal && !cell->IsItemBrusting) {
             plain.emplace_back(cell);
         }
     }

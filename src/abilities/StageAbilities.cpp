@@ -118,6 +118,5 @@ Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, Action comp
     while (!sparesCentre && board->IsItemBrusting) co_await NextFrame();
     if (complete) complete();
 
-    if (m_MatchMgr->m_StepType != StepType::Matching) m_MatchMgr->SetStep(StepType::Matching);
     m_MatchMgr->SpecialEffect = false;
 }

@@ -65,7 +65,8 @@ void Item::SetDestroyTime(float DestoryTime, bool bBust) {
 
 void Item::PlayDefaultBurst(int effect, std::string_view sound) {
     if (m_BrustEffect) {
-        EffectManager::Instance->GetDefaultEffect()->DefaultBrustEffect(m_Board->GetBoardPos(), m_Color, effect);
+        EffectManager::Instance->GetDefaultEffect()->DefaultBrustEffect(m_Board->GetBoardPos(), m_Color,
+                                                                        effect);
     }
     if (m_BrustSound) PlaySound(sound);
 }
@@ -120,7 +121,8 @@ bool Item::CheackNeighbor(const Item* _item) const {
     return false;
 }
 
-Routine Item::DropAnim(Vec3 des, bool Create, bool /*side*/, Board* bd, Action onComplete, DROP_DIR drop_Dir) {
+Routine Item::DropAnim(Vec3 des, bool Create, bool /*side*/, Board* bd, Action onComplete,
+                       DROP_DIR drop_Dir) {
     // This is the cell's routine, so it goes on when the piece is replaced under it.
     const Ref<Item> self = this;
     while (self && m_CreateAnim) co_await NextFrame();

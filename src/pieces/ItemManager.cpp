@@ -18,12 +18,9 @@ struct SpawnRule {
 
 /// In the order of ItemManager::SpawnKind.
 constexpr SpawnRule kSpawnRules[] = {
-    {ItemType::Spiral, &SpiralItem::m_Count, true},
-    {ItemType::Donut, &DonutItem::m_Count, true},
-    {ItemType::TimeBomb, &TimeBombItem::m_Count, false},
-    {ItemType::Mystery, &MysteryItem::m_Count, false},
-    {ItemType::Chameleon, &ChameleonItem::m_Count, false},
-    {ItemType::Key, &KeyItem::m_Count, false},
+    {ItemType::Spiral, &SpiralItem::m_Count, true},        {ItemType::Donut, &DonutItem::m_Count, true},
+    {ItemType::TimeBomb, &TimeBombItem::m_Count, false},   {ItemType::Mystery, &MysteryItem::m_Count, false},
+    {ItemType::Chameleon, &ChameleonItem::m_Count, false}, {ItemType::Key, &KeyItem::m_Count, false},
 };
 
 }  // namespace
@@ -65,7 +62,8 @@ bool ItemManager::IsCreate(SpawnKind kind, const Board* bd, bool istop) {
     SpawnCounter& counter = m_Counters[kind];
     if (*rule.liveCount >= limits.MaxExist || counter.Interval < limits.Interval) return false;
     if (*rule.liveCount >= limits.MinExist && counter.SpawnCnt >= limits.SpawnCnt) return false;
-    if (!rule.spawnsInBonusTime && MatchManager::Instance->m_MatchState == MatchState::BonusTime) return false;
+    if (!rule.spawnsInBonusTime && MatchManager::Instance->m_MatchState == MatchState::BonusTime)
+        return false;
 
     counter.Create = true;
     ++counter.SpawnCnt;

@@ -1,4 +1,5 @@
-/// The gesture on a piece: a drag that asks for a swap, a tap that spends a booster or launches a jelly monster.
+/// The gesture on a piece: a drag that asks for a swap, a tap that spends a booster or launches a jelly
+/// monster.
 
 #include "match/Board.h"
 #include "match/MatchManager.h"
@@ -29,7 +30,8 @@ void Item::OnPress(const PointerEvent&) {
         Swap_A = this;
         SwitchingTouch = false;
     }
-    if (mode != TouchState::Switching && TutorialManager::IsRunning()) TutorialManager::Instance->OnClick_Next();
+    if (mode != TouchState::Switching && TutorialManager::IsRunning())
+        TutorialManager::Instance->OnClick_Next();
 }
 
 void Item::OnPointerEnter(const PointerEvent& event) {

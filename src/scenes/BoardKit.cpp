@@ -19,7 +19,8 @@ SpriteList Frames(std::string_view name) {
 
 SpriteList Numbered(std::string_view name, int count) {
     SpriteList sprites;
-    for (int number = 1; number <= count; ++number) sprites.push_back(Art(fmt::format("{}_{:02}", name, number)));
+    for (int number = 1; number <= count; ++number)
+        sprites.push_back(Art(fmt::format("{}_{:02}", name, number)));
     return sprites;
 }
 

@@ -29,7 +29,8 @@ constexpr PanelFlags kBlock{
     .ItemExist = false, .ItemDrop = false, .ItemMatch = false, .ItemSwitch = false, .ItemBrust = false};
 /// Lies under a free piece, and goes with the bursts of its own cell.
 constexpr PanelFlags kFloor{.ArountBrust = false};
-constexpr PanelFlags kLollyCage{.ItemDrop = false, .ItemSwitch = false, .ItemBrust = false, .ArountBrust = false};
+constexpr PanelFlags kLollyCage{
+    .ItemDrop = false, .ItemSwitch = false, .ItemBrust = false, .ArountBrust = false};
 constexpr PanelFlags kIceCage{.ItemDrop = false, .ItemMatch = false, .ItemSwitch = false, .ItemBrust = false};
 
 /// The same, but bursts don't hit it.
@@ -78,7 +79,8 @@ void DressHole(MaskedPanel& hole, SpriteRenderer& picture) {
 }
 
 void DressIceCreamSource(IceCreamCreatorPanel& source, SpriteRenderer& swirl) {
-    AddPicture(*source.Object(), Art("panel_icecream_creator_base"), kBehind)->m_SortingOrder = swirl.m_SortingOrder;
+    AddPicture(*source.Object(), Art("panel_icecream_creator_base"), kBehind)->m_SortingOrder =
+        swirl.m_SortingOrder;
 }
 
 void DressSmallTree(S_TreePanel& tree, SpriteRenderer& picture) {
@@ -122,7 +124,8 @@ void DressFoodExit(FoodArvPanel& exit, SpriteRenderer& picture) {
 void DressWarp(WarpPanel& warp, PanelType type, float maskBottom) {
     const float panelZ = static_cast<float>(type) / 100 - 0.5f;
     warp.m_mask = AddMask(*warp.Object(), 0, {-kCell / 2, maskBottom, kWarpMaskZ - panelZ});
-    warp.Particle = warp.Object()->CreateChild("Sparks", kInFront)->AddComponent<ParticleSystem>(WarpSparks());
+    warp.Particle =
+        warp.Object()->CreateChild("Sparks", kInFront)->AddComponent<ParticleSystem>(WarpSparks());
 }
 
 void DressWarpIn(WarpInPanel& warp, SpriteRenderer& /*picture*/) {
@@ -190,7 +193,8 @@ void AddGround(PanelManager& registry) {
     Add<StelePanel>(registry, {Stele, Unhit(kFloor), Numbered("panel_Stele", 5), 1000});
     Add<JamPanel>(registry, {Jam, kMarking, {Art("panel_jam")}});
     Add<MagicColorPanel>(registry, {MagicColor, kMarking, {Art("panel_magic_color")}});
-    Add<ConveyerBeltPanel>(registry, {ConveyerBelt, kMarking, {Art("panel_belt_straight"), Art("panel_belt_corner")}},
+    Add<ConveyerBeltPanel>(registry,
+                           {ConveyerBelt, kMarking, {Art("panel_belt_straight"), Art("panel_belt_corner")}},
                            DressBelt);
 }
 
@@ -231,7 +235,8 @@ void AddFlow(PanelManager& registry) {
         {Creator_Key_TimeBomb, "key_timebomb"},
     };
     for (const auto& [type, makes] : kCreators) {
-        Add<CreatorPanel>(registry, {type, kWall, {Art("panel_creator_" + std::string(makes))}}, DressCreator);
+        Add<CreatorPanel>(registry, {type, kWall, {Art("panel_creator_" + std::string(makes))}},
+                          DressCreator);
     }
 
     Add<WarpInPanel>(registry, {Warp_In, kMarking, {Art("panel_warp_in")}}, DressWarpIn);

@@ -4,10 +4,12 @@
 
 #include "abilities/AbilityManager.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/SpriteAnimation.h"
 #include "engine/motion/Tweener.h"
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/UILabel.h"
+#include "pieces/ItemAni.h"
 #include "pieces/ItemManager.h"
 #include "pieces/items/ButterFlyItem.h"
 #include "pieces/items/GhostItem.h"
@@ -72,8 +74,21 @@ void DressFood(Item& food, SpriteRenderer& /*picture*/) {
     food.Match = food.m_Brust = false;
 }
 
-void DressMystery(Item& mystery, SpriteRenderer& /*picture*/) {
+void DressMystery(Item& mystery, SpriteRenderer& picture) {
+    constexpr float kTwinkleTime = 1.6f;
     mystery.HaveNextItem = true;
+
+    SceneObject& object = *picture.Object();
+    auto* twinkle = object.AddComponent<ItemAni>();
+    twinkle->m_openSprite = ByColor({"mystery_open"});
+    twinkle->m_closeSprite = ByColor({"mystery_close"});
+    twinkle->m_open = AddPicture(object, nullptr, kInFront);
+    twinkle->m_close = AddPicture(object, nullptr, kInFront);
+    object.AddComponent<Animator>()
+        ->AddState("Twinkle", kTwinkleTime)
+        .Alpha(twinkle->m_open, {{0, 0}, {kTwinkleTime / 2, 1}, {kTwinkleTime, 0}})
+        .Alpha(twinkle->m_close, {{0, 1}, {kTwinkleTime / 2, 0}, {kTwinkleTime, 1}})
+        .Loop();
 }
 
 void DressRainbow(RainbowItem& rainbow, SpriteRenderer& orb) {
@@ -129,7 +144,8 @@ void DressJellyMon(JellyMon& monster, SpriteRenderer& picture) {
     monster.m_tweenPosition = AddWobble<TweenPosition>(picture, Vec3(0), Vec3(0, 0.04f, 0), 0.25f);
 
     SceneObject& object = *monster.Object();
-    monster.TouchEffect = object.CreateChild("Glitter", kInFront)->AddComponent<ParticleSystem>(TreeGlitter());
+    monster.TouchEffect =
+        object.CreateChild("Glitter", kInFront)->AddComponent<ParticleSystem>(TreeGlitter());
     monster.TutorialEffect = object.CreateChild("Beacon", kBehind);
     monster.TutorialEffect->AddComponent<ParticleSystem>(Fx::Endless(Fx::Over(1, Fx::Wave(1.3f, 1))));
 }
@@ -177,9 +193,11 @@ void AddStagePieces(ItemManager& factory) {
     Add<JellyBearItem>(factory, {JellyBear, ByColor({"item_bear"}), 300}, DressBear);
     Add<TimeBombItem>(factory, {TimeBomb, ByColor({"item_timebomb"}), 200}, DressTimeBomb);
     Add<MysteryItem>(factory, {Mystery, ByColor({"item_mystery"}), 60}, DressMystery);
-    Add<ChameleonItem>(factory, {Chameleon, ByColor({"item_chameleon", "chameleon_change"}), 60}, DressChameleon);
+    Add<ChameleonItem>(factory, {Chameleon, ByColor({"item_chameleon", "chameleon_change"}), 60},
+                       DressChameleon);
     Add<KeyItem>(factory, {Key, ByColor({"item_key"}), 100});
-    Add<::JellyMon>(factory, {ItemType::JellyMon, ByColor({"item_jellymon", "jellymon_full", "jellymon_launch"}), 0},
+    Add<::JellyMon>(factory,
+                    {ItemType::JellyMon, ByColor({"item_jellymon", "jellymon_full", "jellymon_launch"}), 0},
                     DressJellyMon);
 
     int food = static_cast<int>(Misson_Food1);

@@ -102,7 +102,8 @@ void JellyMon::OnRelease(const PointerEvent& event) {
     if (m_BrustJellyMon) return Select(nullptr);
 
     Select(this);
-    if (!isShowTutorial && TutorialManager::Instance) isShowTutorial = TutorialManager::Instance->JellyMonPickedUp();
+    if (!isShowTutorial && TutorialManager::Instance)
+        isShowTutorial = TutorialManager::Instance->JellyMonPickedUp();
 }
 
 void JellyMon::Select(JellyMon* monster) {
@@ -112,7 +113,7 @@ void JellyMon::Select(JellyMon* monster) {
 }
 
 void JellyMon::JellyMonDrop(Board* bd) {
-    if (JellyMon_Fly || !m_BrustJellyMon || (bd->m_item && bd->m_item->m_ItemType == ItemType::JellyMon)) return;
+    if (JellyMon_Fly || !m_BrustJellyMon || bd->ItemKind() == ItemType::JellyMon) return;
     m_BrustJellyMon->StartRoutine(m_BrustJellyMon->Co_Launch(bd));
 }
 
@@ -136,8 +137,8 @@ Routine JellyMon::Co_Launch(Board* target) {
     const auto hold = MatchManager::Instance->HoldTurn();
     co_await Co_Jump();
 
-    SceneObject* shot =
-        ObjectPool::instance->GetObject(EffectManager::Instance->PF_CashItem2, MatchManager::Instance->m_gameField);
+    SceneObject* shot = ObjectPool::instance->GetObject(EffectManager::Instance->PF_CashItem2,
+                                                        MatchManager::Instance->m_gameField);
     shot->SetPosition(Object()->Position() + kMouth);
     shot->SetLocalRotation(AngleOf(target->GetBoardPos() - Object()->Position()));
     Tween::Move(shot, target->GetBoardPos() + kLift, kShotTime);

@@ -60,7 +60,8 @@ Routine FoodItem::Co_Take(Action Complete) {
     effects->FoodArriveEffect(Object()->Position() + kFoodExitOffset);
     co_await Seconds(2 * kFoodDipTime);
 
-    effects->GetDefaultEffect()->DefaultBrustEffect(Object()->Position(), ColorType::None, ItemEffect::kFlash);
+    effects->GetDefaultEffect()->DefaultBrustEffect(Object()->Position(), ColorType::None,
+                                                    ItemEffect::kFlash);
     Tween::Rotate(Object(), 360, kFoodTwirlTime).SetEase(Ease::Linear);
     co_await Seconds(kFoodLeaveTime);
 

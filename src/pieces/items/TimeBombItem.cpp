@@ -52,7 +52,8 @@ void TimeBombItem::SetTimeBombCnt(int moves) {
     if (arrives || moves > kWarningMoves || m_TweenScale->IsEnabled()) return;
 
     PlaySound("timebomb_ticking");
-    Tween::Value(Object(), 1, kWarningScale, kWarningTime, [this](float scale) { Object()->SetLocalScale(scale); })
+    Tween::Value(Object(), 1, kWarningScale, kWarningTime,
+                 [this](float scale) { Object()->SetLocalScale(scale); })
         .SetLoops(2, LoopType::Yoyo)
         .OnComplete([this] { m_TweenScale->SetEnabled(m_Value <= kThrobMoves); });
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr int kHitsToBlast = 8;
 constexpr float kGlowTime = 1;
 
-constexpr PanelType kQuarters[] = {PanelType::Cake_A, PanelType::Cake_B, PanelType::Cake_C, PanelType::Cake_D};
+constexpr PanelType kQuarters[] = {PanelType::Cake_A, PanelType::Cake_B, PanelType::Cake_C,
+                                   PanelType::Cake_D};
 
 /// Where a quarter lies, seen from the top left one.
 CellSpan OffsetOf(PanelType quarter) {

@@ -50,7 +50,8 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val, con
 void ConveyerBeltPanel::Orient() {
     constexpr int kSideCount = 4, kOpposite = 2, kClockwise = 1;
     const ConveyerBeltInfo& info = m_ConveyerBeltInfo;
-    const int turn = (static_cast<int>(info.Dir_Out) - static_cast<int>(info.Dir_In) + kSideCount) % kSideCount;
+    const int turn =
+        (static_cast<int>(info.Dir_Out) - static_cast<int>(info.Dir_In) + kSideCount) % kSideCount;
     SetSprite(turn == kOpposite ? 1 : 2);
     m_moveAnimator = turn == kOpposite ? m_moveAnimator1 : m_moveAnimator2;
 

@@ -46,7 +46,8 @@ void JewelTreePanel::Brust(Board* /*arroundRoot*/, HitAnswer Complete) {
 
 Routine JewelTreePanel::Co_Hit(HitAnswer Complete) {
     const auto hold = MatchManager::Instance->HoldTurn();
-    const float pause = MatchManager::Instance->m_MatchState == MatchState::BonusTime ? kBonusTimePause : kPause;
+    const float pause =
+        MatchManager::Instance->m_MatchState == MatchState::BonusTime ? kBonusTimePause : kPause;
     IsProcess = true;
     GrowJewel();
     co_await Seconds(pause);
@@ -87,7 +88,8 @@ Routine JewelTreePanel::Co_Throw(float pause) {
     PlaySound("tm");
     co_await Seconds(pause);
 
-    const std::vector<Board*> targets = MatchManager::Instance->GetNormalItemBoards(static_cast<int>(pieces.size()));
+    const std::vector<Board*> targets =
+        MatchManager::Instance->GetNormalItemBoards(static_cast<int>(pieces.size()));
     PlaySound("blockchange");
     for (size_t i = 0; i < targets.size(); ++i) {
         targets[i]->IsItemBrusting = targets[i]->IsDropAnim = true;
