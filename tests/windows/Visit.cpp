@@ -2,9 +2,7 @@
 
 #include "engine/widgets/UILabel.h"
 #include "match/MatchManager.h"
-#include "scenes/Scenes.h"
 #include "services/AdManager.h"
-#include "ui/StageItemManager.h"
 
 namespace {
 
@@ -37,33 +35,20 @@ SceneObject* FindShown(SceneObject* object, std::string_view name) {
 
 }  // namespace
 
-Visit::Visit(VisitOptions options) : TestEngine(options.shape), m_Options(options) {
-    services.ads.isServing = options.hasVideos;
-    if (options.hasNetworkTime) device.clock.ServeTime();
-    Launch();
-    if (options.cleared > 0) {
-        Progress().Set(&GameData::CurrentStage, options.cleared);
-        Progress().Set(&GameData::RateRecodeChk, true);
-        StageItemManager::Instance->Init(true);
-    }
-    if (options.stage > 0) EnterStage(options.stage);
-}
-
-void Visit::Launch() {
-    std::string error;
-    Settings settings = Settings::Load({HeadlessDevice::ProgramFolder() + "/settings.json"}, error).value();
-    settings.game.isCheatMode = m_Options.isCheatMode;
-    RegisterScenes(GetEngine(), settings, services.clients,
-                   {.useTutorial = false, .askConsent = false, .stageSource = StageFromRecord(EndlessStage())});
-    GetEngine().LoadScene(kPlayScene);
-    Step();
-    EXPECT_TRUE(StepUntil([] { return GameManager::Instance->GetGameState() == GAMESTATE::WorldMap; }));
-    Settle();
+Visit::Visit(const VisitOptions& visit) : AppSession(visit.shape) {
+    services.ads.isServing = visit.hasVideos;
+    if (visit.hasNetworkTime) device.clock.ServeTime();
+    settings.game.isCheatMode = visit.isCheatMode;
+    options.stageSource = StageFromRecord(EndlessStage());
+    if (visit.cleared > 0) StoreProgress(visit.cleared);
+    Relaunch();
+    if (visit.stage > 0) EnterStage(visit.stage);
 }
 
 void Visit::Relaunch() {
-    Restart();
     Launch();
+    Settle();
+    EXPECT_EQ(State(), GAMESTATE::WorldMap);
 }
 
 void Visit::EnterStage(int stage) {

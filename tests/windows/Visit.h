@@ -1,11 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "data/TableDataManager.h"
-#include "frame/GameManager.h"
-#include "support/TestEngine.h"
-#include "windows/WindowManager.h"
+#include "support/AppSession.h"
 
 struct VisitOptions {
     /// The stages that the player has cleared.
@@ -22,9 +18,9 @@ struct VisitOptions {
 enum class Video { Watched, WatchedInBackground, CutShort };
 
 /// A player in the real play scene, who finds controls by their names and presses them on the screen.
-class Visit : public TestEngine {
+class Visit : public AppSession {
 public:
-    explicit Visit(VisitOptions options = {});
+    explicit Visit(const VisitOptions& visit = {});
 
     /// Ends the program as it is, and starts it again.
     void Relaunch();
@@ -38,7 +34,6 @@ public:
         Settle();
         return window;
     }
-    static bool IsOpen(WindowIds id) { return WindowManager::instance->IsActive(id); }
     /// Longer than any window's motion or count-up.
     void Settle() { StepSeconds(2); }
 
@@ -55,11 +50,6 @@ public:
     /// Lets the advertising load its next video, from now on.
     void ServeVideos();
     int CountEvents(std::string_view event) const;
-
-private:
-    void Launch();
-
-    VisitOptions m_Options;
 };
 
 inline TableDataManager& Tables() { return *TableDataManager::Instance; }
