@@ -19,9 +19,8 @@ struct Demo {
     std::vector<std::string_view> rows;
     /// Column and row.
     Vec2 from, to;
-    /// What the swap leaves at `to`, and its atlas.
+    /// The piece that the swap leaves at `to`.
     std::string_view made;
-    const char* atlas = "Goal";
 };
 
 constexpr float kSwapStart = 0.8f, kSwapEnd = 1.15f, kBurstStart = 1.35f, kBurstEnd = 1.6f, kMadeEnd = 2,
@@ -54,7 +53,7 @@ void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
             const Vec2 landing = home == from ? to : home == to ? from : home;
             clip.Position(piece->Object(), {{kSwapStart, home}, {kSwapEnd, landing, Ease::InOutQuad}});
             if (std::islower(letter)) {
-                clip.Alpha(piece, {{0, 1}, {kSwapStart / 2, 0.45f}});
+                clip.Alpha(piece, {{0, 1}, {kSwapStart / 2, 0.55f}});
             } else {
                 clip.Scale(
                         piece->Object(),
@@ -67,7 +66,7 @@ void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
     if (!demo.made.empty()) {
         SceneObject* made = Node(board, "Made", to);
         Halo(made, {}, cell * 2.6f);
-        Icon(made, demo.made, {}, cell * 1.35f, demo.atlas);
+        Icon(made, demo.made, {}, cell * 1.35f, "Board");
         for (Renderer* part : made->GetComponentsInChildren<Renderer>())
             part->m_SortingOrder = kGoalPictureOrder + 1;
         clip.Scale(made, {{kBurstEnd, 0},
@@ -114,23 +113,23 @@ void BuildHowToPlay(SceneObject& root) {
     const std::pair<TextId, std::vector<Demo>> pages[] = {
         {TextId::HowToMatch, {{{"ygbpo", "gbRyb", "bRgRp", "pyobg"}, {2, 1}, {2, 2}}}},
         {TextId::HowToLines,
-         {{{"gypo", "ybRg", "RRgR", "poby"}, {2, 1}, {2, 2}, "Mission_L"},
-          {{"ypor", "pBBy", "rBgB", "oyrp"}, {3, 2}, {2, 2}, "Mission_L"}}},
+         {{{"obgy", "gypo", "ybRg", "RRgR", "poby", "bgyp"}, {2, 2}, {2, 3}, "item_line_y_01"},
+          {{"grbg", "ypor", "pBBy", "rBgB", "oyrp", "gpoy"}, {3, 3}, {2, 3}, "item_butterfly_04"}}},
         {TextId::HowToBombs,
-         {{{"yGpo", "bGry", "pbGG", "oGyr"}, {1, 3}, {1, 2}, "Mission_B"},
-          {{"yPob", "PgPy", "bPro", "oPyg"}, {1, 0}, {1, 1}, "Mission_C"}}},
+         {{{"rpyb", "yGpo", "bGry", "pbGG", "oGyr", "yrbp"}, {1, 4}, {1, 3}, "item_bomb_03"},
+          {{"grgy", "yPob", "PgPy", "bPro", "oPyg", "rybp"}, {1, 1}, {1, 2}, "item_line_c_05"}}},
         {TextId::HowToRainbow, {{{"gbpro", "rpYgb", "YYbYY", "bgrop"}, {2, 1}, {2, 2}, "item_rainbow"}}},
         {TextId::HowToCombine, {{{"GBPRO", "RY@GB", "OP@YR", "BGROP"}, {2, 1}, {2, 2}}}},
         {TextId::HowToGoals, {}},
     };
 
     auto* window = root.AddComponent<GameinfoWindow>();
-    SceneObject* body = WindowFrame(root, {.size = {610, 820},
+    SceneObject* body = WindowFrame(root, {.size = {600, 820},
                                            .title = TextId::HowToPlay,
                                            .onExit = Bind(window, &GameinfoWindow::ExitClick)})
                             .body;
     constexpr Vec2 kPictureAt{0, 136};
-    Picture(body, "plate", kPictureAt, {536, 392});
+    Picture(body, "plate", kPictureAt, {524, 392});
 
     for (const auto& [text, demos] : pages) {
         SceneObject* page = Node(body, "Page");
@@ -139,10 +138,10 @@ void BuildHowToPlay(SceneObject& root) {
         if (demos.empty()) BuildGoalsPicture(picture);
         if (demos.size() == 1) BuildDemo(picture, {}, 86, demos[0]);
         if (demos.size() == 2) {
-            BuildDemo(picture, {-128, 0}, 60, demos[0]);
-            BuildDemo(picture, {128, 0}, 60, demos[1]);
+            BuildDemo(picture, {-124, 0}, 58, demos[0]);
+            BuildDemo(picture, {124, 0}, 58, demos[1]);
         }
-        Label(page, text, {0, -156}, OnCream(30, {510, 166}).Wrapped());
+        Label(page, text, {0, -156}, OnCream(30, {490, 166}).Wrapped());
         window->m_infoPage.push_back(page);
     }
 

@@ -21,18 +21,17 @@ using namespace Kit;
 
 namespace {
 
-/// Two buttons side by side at the foot of a window.
-constexpr float kPairX = 128;
-constexpr Vec2 kPairSize{244, 104};
-
-Button DoubleButton(SceneObject* parent, float y, Action onClick, Tone tone = Tone::Green) {
-    return TextButton(parent, tone == Tone::Green ? "Video" : "NoVideo", {kPairX, y}, std::move(onClick),
-                      {.tone = tone, .size = kPairSize, .icon = "icon_video", .text = TextId::DoubleReward});
-}
+// The two buttons side by side at the foot of a window.
 
 Button ClaimButton(SceneObject* parent, std::string name, float y, Action onClick, Tone tone) {
-    return TextButton(parent, std::move(name), {-kPairX, y}, std::move(onClick),
-                      {.tone = tone, .size = kPairSize, .text = TextId::Claim});
+    return TextButton(parent, std::move(name), {-148, y}, std::move(onClick), {.tone = tone, .size = {208, 104}, .text = TextId::Claim});
+}
+
+Button DoubleButton(SceneObject* parent, std::string name, float y, Action onClick, Tone tone) {
+    const Button button = TextButton(parent, std::move(name), {108, y}, std::move(onClick),
+                                     {.tone = tone, .size = {288, 104}, .icon = "icon_video", .text = TextId::DoubleReward});
+    button.label->m_Style.wrap = false;
+    return button;
 }
 
 SceneObject* FloatingCoins(SceneObject* parent, float reach) {
@@ -69,11 +68,12 @@ void BuildDailyReward(SceneObject& root) {
     offer(window->m_dailyReward, window->m_dailyRewardSpr, window->m_dailyRewardLabel, window->Coin1, 0.15f);
     offer(window->m_dailyReward2, window->m_dailyRewardSpr2, window->m_dailyRewardLabel2, window->Coin2,
           0.3f);
+    window->m_Twin = Icon(window->m_dailyReward2, "item_01", {36, -26}, 130);
     Tag(window->m_dailyReward2, "X2", {66, 88});
 
     window->AdButton = Node(body, "VideoOffer");
     ClaimButton(window->AdButton, "Claim", kButtonY, close, Tone::Blue);
-    Animate(DoubleButton(window->AdButton, kButtonY, Bind(window, &DailyRewardWindow::OnAdButtonClock)),
+    Animate(DoubleButton(window->AdButton, "Video", kButtonY, Bind(window, &DailyRewardWindow::OnAdButtonClock), Tone::Green),
             true);
     const Button plain =
         TextButton(body, "Ok", {0, kButtonY}, close, {.size = {340, 104}, .text = TextId::Claim});
@@ -84,7 +84,7 @@ void BuildDailyReward(SceneObject& root) {
 
 /// What the clips of the star chest move.
 struct Chest {
-    SceneObject *rocking, *closed, *open, *light, *prompt, *buttons;
+    SceneObject *rocking, *closed, *open, *prompt, *buttons;
     ParticleSystem* burst;
     std::array<SceneObject*, 2> prizes;
     UILabel* amount;
@@ -93,11 +93,11 @@ struct Chest {
 void AnimateChest(CollectStarPopup* window, const Chest& chest) {
     constexpr float kBurst = 0.45f, kRisen = 0.9f, kEnd = 1.1f;
     static constexpr Vec2 kInside{0, -60}, kAbove{0, 104}, kApart{66, 0};
+    static constexpr Vec2 kHovering{0, -110}, kGround{0, -196};
     const auto show = [chest](bool isOpen, int prizes) {
         return [=](float) {
             chest.closed->SetActive(!isOpen);
             chest.open->SetActive(isOpen);
-            chest.light->SetActive(isOpen);
             chest.prizes[0]->SetActive(prizes > 0);
             chest.prizes[1]->SetActive(prizes > 1);
             chest.amount->SetText(prizes > 1 ? "+2" : prizes > 0 ? "+1" : "");
@@ -117,6 +117,7 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
             .Stretch(
                 chest.rocking,
                 {{0, {1, 1}}, {0.38f, {1.18f, 0.8f}}, {0.5f, {0.9f, 1.15f}}, {0.8f, {1, 1}, Ease::OutBack}})
+            .Position(chest.rocking, {{0, kHovering}, {0.38f, kGround, Ease::InQuad}})
             .Position(chest.prizes[0], {{kBurst, kInside}, {kRisen, kAbove, Ease::OutBack}})
             .Scale(chest.prizes[0], {{kBurst, 0.2f}, {kRisen, 1, Ease::OutBack}})
             .Scale(chest.buttons, {{kRisen - 0.15f, 0}, {kEnd, 1, Ease::OutBack}})
@@ -127,6 +128,7 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
 
     state(CollectStarPopup::kWaiting, 1.5f, true)
         .Track(show(false, 0))
+        .Position(chest.rocking, {{0, kHovering}, {0.75f, kHovering + Vec2(0, 12), Ease::InOutSine}, {1.5f, kHovering, Ease::InOutSine}})
         .Rotation(chest.rocking, {{0.7f, 0}, {0.82f, -6}, {0.94f, 6}, {1.06f, -4}, {1.2f, 0}})
         .Stretch(chest.rocking,
                  {{0.5f, {1, 1}}, {0.7f, {1.06f, 0.93f}}, {0.9f, {0.97f, 1.06f}}, {1.3f, {1, 1}}})
@@ -135,6 +137,7 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
     opening(CollectStarPopup::kOpenPlain).At(kBurst, showLoneClaim);
     state(CollectStarPopup::kDoubled, kRisen, false)
         .Track(show(true, 2))
+        .Position(chest.rocking, {{0, kGround}})
         .Rotation(chest.rocking, {{0, 0}})
         .Scale(chest.rocking, {{0, 1}})
         .Scale(chest.buttons, {{0, 1}})
@@ -157,14 +160,12 @@ void BuildCollectStar(SceneObject& root) {
     window->m_Animator = stage->AddComponent<Animator>();
 
     Chest chest{};
-    Twinkles(stage, {}, {420, 340});
     for (const float side : {-1.0f, 1.0f}) {
-        SceneObject* star = Icon(stage, "star_big", {side * 190, -130}, 74)->Object();
+        SceneObject* star = Icon(stage, "star_big", {side * 190, -150}, 74)->Object();
         Rock(star, side * 12, 1.3f);
     }
-    chest.light = Spotlight(stage, {0, 60}, 330);
-    PopIn(chest.light);
-    chest.rocking = Node(stage, "Chest", {0, -190});
+    Spotlight(stage, {0, 10}, 400);
+    chest.rocking = Node(stage, "Chest");
     chest.closed = Icon(chest.rocking, "chest_closed", {0, 112}, 270)->Object();
     chest.open = Icon(chest.rocking, "chest_open", {0, 112}, 270)->Object();
     for (const size_t i : {0, 1}) {
@@ -178,7 +179,7 @@ void BuildCollectStar(SceneObject& root) {
 
     chest.prompt = Node(body, "Prompt");
     BareButton(chest.prompt, "Box", {0, 10}, {504, 430}, Bind(window, &CollectStarPopup::ClickBox));
-    Bob(Picture(chest.prompt, "finger", {110, -130})->Object(), 22, 0.45f);
+    Bob(Picture(chest.prompt, "finger", {76, -110})->Object(), 22, 0.45f);
     Pulse(Label(chest.prompt, TextId::StarBoxTap, {0, -276}, OnCream(34, {460, 90}).Wrapped())->Object(),
           1.04f);
 
@@ -186,12 +187,12 @@ void BuildCollectStar(SceneObject& root) {
     const Action claim = Bind(window, &CollectStarPopup::OnClickOKButton);
     window->OKButton = ClaimButton(chest.buttons, "Claim", 0, claim, Tone::Blue).object;
     const Button lone = ClaimButton(chest.buttons, "Ok", 0, claim, Tone::Green);
-    const Button video = DoubleButton(chest.buttons, 0, Bind(window, &CollectStarPopup::OnClickVideo));
+    const Button video = DoubleButton(chest.buttons, "Video", 0, Bind(window, &CollectStarPopup::OnClickVideo), Tone::Green);
     Animate(lone, true);
     Animate(video, true);
     window->OKButton2 = lone.object;
     window->Button = video.object;
-    const Button noVideo = DoubleButton(chest.buttons, 0, {}, Tone::Grey);
+    const Button noVideo = DoubleButton(chest.buttons, "NoVideo", 0, {}, Tone::Grey);
     noVideo.button->SetEnabled(false);
     window->ADButton = noVideo.object;
     AnimateChest(window, chest);
@@ -211,7 +212,7 @@ void BuildSpecialGift(SceneObject& root) {
     PopIn(window->m_goldLabel->Object(), 0.35f);
 
     auto* glitter = stage->AddComponent<LoopPlayer>();
-    glitter->particle = Sparkles(stage, {0, 40}, 170);
+    glitter->particle = Sparkles(stage, {0, 40}, 130, 8);
     glitter->PlayTime = 2.5f;
 
     Animate(TextButton(body, "Ok", {0, -248}, Bind(window, &SpecialGiftWindow::BackButtonClick),
@@ -256,10 +257,10 @@ void BuildItemBuy(SceneObject& root) {
 
     const Button buy = TextButton(body, "Buy", {0, kButtonY}, Bind(window, &ItemBuyWindow::itembuy),
                                   {.size = kButtonSize, .text = TextId::ItemBuyButton});
-    buy.label->Object()->SetLocalPosition({0, 33, 0});
-    buy.label->m_Style.size = 32;
+    buy.label->Object()->SetLocalPosition({0, 31, 0});
+    buy.label->m_Style.size = 30;
     buy.label->m_Style.box.y = 46;
-    window->m_itemPriceLabel = Counter(buy.face, "coin", {4, -17}, 170);
+    window->m_itemPriceLabel = Counter(buy.face, "coin", {4, -19}, 170);
     window->m_But = buy.object;
     window->m_AdBut =
         TextButton(body, "Video", {130, kButtonY}, Bind(window, &ItemBuyWindow::OnClickAdButton),

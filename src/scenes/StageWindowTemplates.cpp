@@ -1,6 +1,7 @@
 #include "engine/widgets/UIGrid.h"
 #include "scenes/Kit.h"
 #include "scenes/MenuTemplates.h"
+#include "scenes/RewardOffers.h"
 #include "scenes/WindowTemplates.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/NativeAd.h"
@@ -81,6 +82,7 @@ void BuildContinue(SceneObject& root) {
     const Window frame = WindowFrame(root, {.size = {580, 680}});
     window->m_title = frame.title;
     window->m_nowgold = Counter(frame.body, "coin", {0, 440}, 220);
+    BuildAdReward(window->m_nowgold->Object()->Parent(), {190, 4}, window->m_nowgold, "ContinueCoins");
     window->m_infoTxt = Label(frame.body, "", {0, 238}, OnCream(38, {480, 70}).Wrapped());
 
     SceneObject* well = Picture(frame.body, "well", {0, 62}, {490, 260})->Object();

@@ -18,6 +18,7 @@ namespace {
 constexpr int kCoins = 0, kBooster = 1;
 /// Up to this stage index the reward is always coins.
 constexpr int kLastCoinsOnlyStage = 30;
+constexpr Vec3 kBesideTwin{-36, 20, 0};
 
 void Show(UISprite* picture, std::string_view sprite, Vec2 size, UILabel* label, std::string_view text) {
     picture->SetSpriteName(sprite);
@@ -45,6 +46,8 @@ bool DailyRewardWindow::DailyRewardSetting() {
     const bool isCoins = isEarly || row.type == kCoins;
     Coin1->SetActive(isCoins);
     Coin2->SetActive(isCoins);
+    m_Twin->Object()->SetActive(!isCoins);
+    m_dailyRewardSpr2->Object()->SetLocalPosition(isCoins ? Vec3(0) : kBesideTwin);
 
     if (isCoins) {
         const int amount = isEarly ? row.gold : row.reward;
@@ -58,6 +61,7 @@ bool DailyRewardWindow::DailyRewardSetting() {
     if (row.type != kBooster || !booster) return false;
     Show(m_dailyRewardSpr, BoosterSprite(*booster), Vec2(120), m_dailyRewardLabel, "+1");
     Show(m_dailyRewardSpr2, BoosterSprite(*booster), Vec2(100), m_dailyRewardLabel2, "+2");
+    m_Twin->SetSpriteName(BoosterSprite(*booster));
     GrantBooster(*booster, 1);
     return true;
 }

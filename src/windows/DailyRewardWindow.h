@@ -18,6 +18,8 @@ public:
     /// Shown when the reward is coins.
     SceneObject* Coin1 = nullptr;
     SceneObject* Coin2 = nullptr;
+    /// The second booster of the doubled reward.
+    UISprite* m_Twin = nullptr;
     /// Both buttons of the video offer, and the one that closes the window when there is none.
     SceneObject* AdButton = nullptr;
     SceneObject* Button = nullptr;

@@ -64,6 +64,7 @@ TEST(Menu, TheBackKeyFoldsItInBeforeAskingToQuit) {
 
 TEST(Menu, SwitchesActAtOnceAndAreRemembered) {
     Visit visit;
+    Progress().Set(&GameData::Notification, 1);
     for (const char* line : {"Music", "Effects", "Notifications"}) Choose(visit, line);
     EXPECT_FALSE(visit.device.audio.VolumeOf("intro_bgm"));
 

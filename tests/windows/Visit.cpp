@@ -40,7 +40,7 @@ Visit::Visit(const VisitOptions& visit) : AppSession(visit.shape) {
     if (visit.hasNetworkTime) device.clock.ServeTime();
     settings.game.isCheatMode = visit.isCheatMode;
     options.stageSource = StageFromRecord(EndlessStage());
-    if (visit.cleared > 0) StoreProgress(visit.cleared);
+    StoreProgress(visit.cleared);
     Relaunch();
     if (visit.stage > 0) EnterStage(visit.stage);
 }
