@@ -24,12 +24,14 @@ namespace {
 // The two buttons side by side at the foot of a window.
 
 Button ClaimButton(SceneObject* parent, std::string name, float y, Action onClick, Tone tone) {
-    return TextButton(parent, std::move(name), {-148, y}, std::move(onClick), {.tone = tone, .size = {208, 104}, .text = TextId::Claim});
+    return TextButton(parent, std::move(name), {-148, y}, std::move(onClick),
+                      {.tone = tone, .size = {208, 104}, .text = TextId::Claim});
 }
 
 Button DoubleButton(SceneObject* parent, std::string name, float y, Action onClick, Tone tone) {
-    const Button button = TextButton(parent, std::move(name), {108, y}, std::move(onClick),
-                                     {.tone = tone, .size = {288, 104}, .icon = "icon_video", .text = TextId::DoubleReward});
+    const Button button =
+        TextButton(parent, std::move(name), {108, y}, std::move(onClick),
+                   {.tone = tone, .size = {288, 104}, .icon = "icon_video", .text = TextId::DoubleReward});
     button.label->m_Style.wrap = false;
     return button;
 }
@@ -73,7 +75,8 @@ void BuildDailyReward(SceneObject& root) {
 
     window->AdButton = Node(body, "VideoOffer");
     ClaimButton(window->AdButton, "Claim", kButtonY, close, Tone::Blue);
-    Animate(DoubleButton(window->AdButton, "Video", kButtonY, Bind(window, &DailyRewardWindow::OnAdButtonClock), Tone::Green),
+    Animate(DoubleButton(window->AdButton, "Video", kButtonY,
+                         Bind(window, &DailyRewardWindow::OnAdButtonClock), Tone::Green),
             true);
     const Button plain =
         TextButton(body, "Ok", {0, kButtonY}, close, {.size = {340, 104}, .text = TextId::Claim});
@@ -128,7 +131,9 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
 
     state(CollectStarPopup::kWaiting, 1.5f, true)
         .Track(show(false, 0))
-        .Position(chest.rocking, {{0, kHovering}, {0.75f, kHovering + Vec2(0, 12), Ease::InOutSine}, {1.5f, kHovering, Ease::InOutSine}})
+        .Position(chest.rocking, {{0, kHovering},
+                                  {0.75f, kHovering + Vec2(0, 12), Ease::InOutSine},
+                                  {1.5f, kHovering, Ease::InOutSine}})
         .Rotation(chest.rocking, {{0.7f, 0}, {0.82f, -6}, {0.94f, 6}, {1.06f, -4}, {1.2f, 0}})
         .Stretch(chest.rocking,
                  {{0.5f, {1, 1}}, {0.7f, {1.06f, 0.93f}}, {0.9f, {0.97f, 1.06f}}, {1.3f, {1, 1}}})
@@ -187,7 +192,8 @@ void BuildCollectStar(SceneObject& root) {
     const Action claim = Bind(window, &CollectStarPopup::OnClickOKButton);
     window->OKButton = ClaimButton(chest.buttons, "Claim", 0, claim, Tone::Blue).object;
     const Button lone = ClaimButton(chest.buttons, "Ok", 0, claim, Tone::Green);
-    const Button video = DoubleButton(chest.buttons, "Video", 0, Bind(window, &CollectStarPopup::OnClickVideo), Tone::Green);
+    const Button video =
+        DoubleButton(chest.buttons, "Video", 0, Bind(window, &CollectStarPopup::OnClickVideo), Tone::Green);
     Animate(lone, true);
     Animate(video, true);
     window->OKButton2 = lone.object;

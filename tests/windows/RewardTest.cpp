@@ -16,9 +16,13 @@ using enum WindowIds;
 
 namespace {
 
-int Gold() { return Progress().MyGold; }
+int Gold() {
+    return Progress().MyGold;
+}
 
-int Boosters() { return Progress().MyItemCnt[0] + Progress().MyItemCnt[1] + Progress().MyItemCnt[2]; }
+int Boosters() {
+    return Progress().MyItemCnt[0] + Progress().MyItemCnt[1] + Progress().MyItemCnt[2];
+}
 
 void OfferPack(Visit& visit, CashItem booster) {
     WindowManager::instance->Open<ItemBuyWindow>(item_buy_window)->SetItem(booster);
@@ -110,7 +114,8 @@ TEST_P(VideoOffer, PaysOnceForAWatchedVideoAndNothingOtherwise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, VideoOffer, testing::ValuesIn(kOffers), [](const auto& info) { return info.param.placement; });
+INSTANTIATE_TEST_SUITE_P(Rewards, VideoOffer, testing::ValuesIn(kOffers),
+                         [](const auto& info) { return info.param.placement; });
 
 // The free reward
 
@@ -171,8 +176,9 @@ TEST(Rewards, EmptyTablesHideTheirOffers) {
 }
 
 TEST(CoinCount, StepsGrowWithTheAmountAndEndOnTheTotal) {
-    const std::pair<int, const char*> firstSteps[] = {{99, "20"},     {100, "50"},      {500, "200"},      {5000, "200"},
-                                                      {5001, "1,000"}, {50000, "10,000"}, {500000, "50,000"}};
+    const std::pair<int, const char*> firstSteps[] = {{99, "20"},        {100, "50"},     {500, "200"},
+                                                      {5000, "200"},     {5001, "1,000"}, {50000, "10,000"},
+                                                      {500000, "50,000"}};
     Visit visit;
     UILabel* label = WorldMapUI::instance->MyGold;
     for (const auto& [amount, firstStep] : firstSteps) {
@@ -341,7 +347,8 @@ TEST(Shop, OnlyTheFirstVisitAfterTheDailyRewardEndsWithAnOffer) {
 // The reward box
 
 TEST(RewardBox, RowsAreChosenByWeight) {
-    const std::vector<FreeBox> rows = {{.index = 0, .rate1 = 5}, {.index = 1, .rate1 = 0}, {.index = 2, .rate1 = 5}};
+    const std::vector<FreeBox> rows = {
+        {.index = 0, .rate1 = 5}, {.index = 1, .rate1 = 0}, {.index = 2, .rate1 = 5}};
     for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(RewardBox::RowFor(rows, draw).index, draw < 5 ? 0 : 2);
     const std::vector<FreeBox> weightless = {{.index = 0}, {.index = 1}};
     EXPECT_EQ(RewardBox::RowFor(weightless, 0).index, 1);

@@ -72,7 +72,8 @@ TEST(Menu, SwitchesActAtOnceAndAreRemembered) {
     visit.device.audio.played.clear();
     visit.Tap("Menu");
     EXPECT_TRUE(visit.device.audio.played.empty());
-    for (const char* picture : {"icon_music_off", "icon_sound_off", "icon_bell_off"}) EXPECT_TRUE(Visit::Shown(picture)) << picture;
+    for (const char* picture : {"icon_music_off", "icon_sound_off", "icon_bell_off"})
+        EXPECT_TRUE(Visit::Shown(picture)) << picture;
 
     Choose(visit, "Music");
     Choose(visit, "Effects");
@@ -119,7 +120,8 @@ TEST(Options, OpensItsLinks) {
     for (const char* link : {"Support", "Privacy", "Terms"}) visit.Tap(link);
     const Settings::Links& links = Settings::Current().links;
     EXPECT_THAT(visit.device.system.openedLinks,
-                testing::ElementsAre("mailto:support@example.org?subject=%E2%98%85Kelvari%20Gem%20Saga%E2%98%85%20Support%20Mail&body=" +
+                testing::ElementsAre("mailto:support@example.org?subject=%E2%98%85Kelvari%20Gem%20Saga%E2%98%"
+                                     "85%20Support%20Mail&body=" +
                                          std::string(37, '-') + "%0A",
                                      links.privacyPolicy, links.termsOfService));
 }
@@ -190,6 +192,7 @@ TEST(GameCenter, SignsInOnDemandAlsoAfterSigningOut) {
 TEST(Rating, OnlyRatingIsRemembered) {
     for (const bool rates : {false, true}) {
         Visit visit;
+        Progress().Set(&GameData::RateRecodeChk, false);
         visit.Open(rate_window);
         visit.Tap(rates ? "Rate" : "Exit", 2);
         EXPECT_TRUE(Progress().RateRecodeChk);
@@ -248,7 +251,8 @@ TEST(Cheats, BoomClearsTheBoardButNeedsTwoPlainPieces) {
         EXPECT_GT(match.GameScore, score);
     }
 
-    for (Board* board : std::span(match.m_ListBoard).subspan(1)) board->GenItem(ItemType::Donut, ColorType::None);
+    for (Board* board : std::span(match.m_ListBoard).subspan(1))
+        board->GenItem(ItemType::Donut, ColorType::None);
     visit->Root()->GetComponentInChildren<Cheat>()->Boom();
     EXPECT_TRUE(match.AcceptsInput());
 }

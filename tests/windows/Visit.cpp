@@ -58,11 +58,14 @@ void Visit::EnterStage(int stage) {
     EXPECT_TRUE(StepUntil([] { return MatchManager::Instance->AcceptsInput(); }));
 }
 
-SceneObject* Visit::Shown(std::string_view name) { return FindShown(Foreground(), name); }
+SceneObject* Visit::Shown(std::string_view name) {
+    return FindShown(Foreground(), name);
+}
 
 bool Visit::Says(std::string_view text) {
-    return std::ranges::any_of(Foreground()->GetComponentsInChildren<UILabel>(),
-                               [&](const UILabel* label) { return label->IsLive() && label->Text() == text; });
+    return std::ranges::any_of(Foreground()->GetComponentsInChildren<UILabel>(), [&](const UILabel* label) {
+        return label->IsLive() && label->Text() == text;
+    });
 }
 
 void Visit::Tap(std::string_view name, int times) {
@@ -83,7 +86,8 @@ void Visit::EndVideo(Video video) {
     ASSERT_TRUE(IsVideoShowing());
     const GameData before = Progress();
     if (video == Video::WatchedInBackground) SetBackground(true);
-    services.ads.Finish(video == Video::CutShort ? ScriptedAds::Ending::CutShort : ScriptedAds::Ending::Rewarded);
+    services.ads.Finish(video == Video::CutShort ? ScriptedAds::Ending::CutShort
+                                                 : ScriptedAds::Ending::Rewarded);
     if (video == Video::WatchedInBackground) {
         Settle();
         EXPECT_EQ(Progress(), before) << "paid in the background";
@@ -98,4 +102,6 @@ void Visit::ServeVideos() {
     Settle();
 }
 
-int Visit::CountEvents(std::string_view event) const { return static_cast<int>(std::ranges::count(services.analytics.events, event)); }
+int Visit::CountEvents(std::string_view event) const {
+    return static_cast<int>(std::ranges::count(services.analytics.events, event));
+}

@@ -52,4 +52,6 @@ public:
     int CountEvents(std::string_view event) const;
 };
 
-inline TableDataManager& Tables() { return *TableDataManager::Instance; }
+inline TableDataManager& Tables() {
+    return *TableDataManager::Instance;
+}

@@ -32,12 +32,16 @@ void ExpectLegible(SceneObject* root) {
 /// Fills the window in each way that its openers do, and checks it after each.
 void ExpectLegibleWhenFilled(BaseWindow* window) {
     const auto check = [&] { ExpectLegible(window->Object()); };
-    const DialogContent offer{.titleIndex = TextId::FreeRewardTitle, .noticeIndex = TextId::FreeRewardInfo, .count = 150, .imageName = "gold_02"};
+    const DialogContent offer{.titleIndex = TextId::FreeRewardTitle,
+                              .noticeIndex = TextId::FreeRewardInfo,
+                              .count = 150,
+                              .imageName = "gold_02"};
     check();
 
     if (auto* notice = dynamic_cast<NoticeWindow*>(window)) {
         using enum TextId;
-        for (const TextId text : {NoVideoReady, StageLoadFailed, SaveQuestion, SaveDone, SaveFailed, LoadQuestion, LoadDone, LoadFailed}) {
+        for (const TextId text : {NoVideoReady, StageLoadFailed, SaveQuestion, SaveDone, SaveFailed,
+                                  LoadQuestion, LoadDone, LoadFailed}) {
             notice->notice_setting(Localize(text) + "1022");
             check();
         }
@@ -100,7 +104,8 @@ TEST(Texts, EveryIdHasARowInEveryLanguage) {
             Tables().LocalTextSetting(code);
             const std::string& text = Tables().GetLocalizeText(std::stoi(match[2]));
             EXPECT_TRUE(!text.empty() && text != "NULL Data") << match[1] << " in " << code;
-            EXPECT_EQ(match[1].str().ends_with("Format"), text.find("{0}") != std::string::npos) << match[1] << " in " << code;
+            EXPECT_EQ(match[1].str().ends_with("Format"), text.find("{0}") != std::string::npos)
+                << match[1] << " in " << code;
         }
     }
     EXPECT_GT(members, 100);
