@@ -9,7 +9,9 @@ namespace {
 
 class Motion : public EngineTest {
 protected:
-    Tween Slide(float x, float seconds) { return Tween::MoveLocalX(object, x, seconds).SetEase(Ease::Linear); }
+    Tween Slide(float x, float seconds) {
+        return Tween::MoveLocalX(object, x, seconds).SetEase(Ease::Linear);
+    }
     float X() const { return object->LocalPosition().x; }
 
     SceneObject* object = root->CreateChild("object");
@@ -32,7 +34,8 @@ TEST_F(Motion, ATweenReadsItsStartAfterItsDelayAndCompletesOnceOnItsLastStep) {
 
 TEST_F(Motion, LoopsPassAndEndWhereTheirTypeSays) {
     for (const auto& [type, inSecondLoop, atEnd] : {std::tuple(LoopType::Restart, 25.0f, 100.0f),
-                                                    {LoopType::Yoyo, 75, 0}, {LoopType::Incremental, 125, 200}}) {
+                                                    {LoopType::Yoyo, 75, 0},
+                                                    {LoopType::Incremental, 125, 200}}) {
         object->SetLocalPosition(Vec3(0));
         Slide(100, 1).SetLoops(2, type);
         engine.StepSeconds(1.25f);
@@ -68,9 +71,11 @@ TEST_F(Motion, EachPartOfANestedSequenceStartsWhereTheOneBeforeEnded) {
 
 TEST_F(Motion, ACallbackThatEndsItsSequenceEndsTheRestOfIt) {
     Tween sequence;
-    const Action endings[] = {[&] { sequence.Kill(); }, [&] { object->KillTweens(); }, [&] { object->Destroy(); }};
+    const Action endings[] = {[&] { sequence.Kill(); }, [&] { object->KillTweens(); },
+                              [&] { object->Destroy(); }};
     for (const Action& end : endings) {
-        sequence = Tween::Sequence(object).AppendCallback(end).AppendCallback(Logs("rest")).OnComplete(Logs("done"));
+        sequence =
+            Tween::Sequence(object).AppendCallback(end).AppendCallback(Logs("rest")).OnComplete(Logs("done"));
         engine.Step(2);
         EXPECT_EQ(Taken(), "");
     }

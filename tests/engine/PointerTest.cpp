@@ -64,7 +64,10 @@ TEST_F(Pointer, OnlyAReleaseOverThePressedObjectInTheSameUseClicks) {
     };
     const std::pair<Action, const char*> cases[] = {
         {[] {}, "t.Press t.Release t.Click"},
-        {[&] { engine.Move({10, 10}); }, "t.Press t.Release"},
+        {[&] {
+             engine.Move({10, 10});
+         },
+         "t.Press t.Release"},
         {[&] { engine.SetBackground(true); }, "t.Press t.Release"},
         {[&] { engine->Post({.kind = InputEvent::Kind::PointerDown, .button = PointerButton::Right}); },
          "t.Press t.Release t.Click"},

@@ -31,8 +31,13 @@ protected:
 
 TEST_F(Routines, AWaitTakesExactlyItsStepsHoweverLongTheGameHasRun) {
     engine.Step(200'000);
-    for (const auto& [seconds, scale, steps] : {std::tuple(0.0f, 1.0f, 1), {0.1f, 1, 6}, {0.3f, 1, 18},
-                                                {0.11f, 1, 7}, {10, 1, 600}, {1, 2, 30}, {1, 0.5f, 120}}) {
+    for (const auto& [seconds, scale, steps] : {std::tuple(0.0f, 1.0f, 1),
+                                                {0.1f, 1, 6},
+                                                {0.3f, 1, 18},
+                                                {0.11f, 1, 7},
+                                                {10, 1, 600},
+                                                {1, 2, 30},
+                                                {1, 0.5f, 120}}) {
         Time::SetScale(scale);
         const int64_t start = Time::Frame();
         const RoutineHandle call = probe->Invoke(seconds, [] {});

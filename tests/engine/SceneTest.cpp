@@ -42,7 +42,8 @@ TEST_F(Scene, AStepRunsInItsWrittenOrder) {
     log.clear();
 
     engine.Press({320, 568});
-    EXPECT_EQ(Taken(), "p.Enter p.Press p.Start p.Fixed physics p.Update routine tween p.Late end doomed.Destroy");
+    EXPECT_EQ(Taken(),
+              "p.Enter p.Press p.Start p.Fixed physics p.Update routine tween p.Late end doomed.Destroy");
 }
 
 TEST_F(Scene, AtTimeScaleZeroOnlyFramesPass) {

@@ -27,15 +27,12 @@ protected:
 
 TEST_F(Text, LinesBreakWhereEachScriptAllows) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"one two three", {6, 5}},
-        {"a\\nb\nc\r\nd", {1, 1, 1, 1}},
-        {"Bonne nuit\u00a0!", {5, 6}},
-        {"가나다 라마바사", {3, 4}},
-        {"一二三四五六七", {5, 2}},
-        {"一二三四五。六", {4, 3}},
+        {"one two three", {6, 5}},   {"a\\nb\nc\r\nd", {1, 1, 1, 1}}, {"Bonne nuit\u00a0!", {5, 6}},
+        {"가나다 라마바사", {3, 4}}, {"一二三四五六七", {5, 2}},      {"一二三四五。六", {4, 3}},
     };
     for (const auto& [text, lines] : cases) {
-        const TextLayout layout = Lay(text, {.size = 30, .box = {160, 0}, .align = TextAlign::Left, .wrap = true});
+        const TextLayout layout =
+            Lay(text, {.size = 30, .box = {160, 0}, .align = TextAlign::Left, .wrap = true});
         EXPECT_EQ(LinesOf(layout), lines) << text;
         EXPECT_EQ(layout.size, 30) << text;
     }
@@ -53,9 +50,10 @@ TEST_F(Text, ALongWordShrinksAndIsSplitOnlyWhenItWouldBecomeUnreadable) {
 
 TEST_F(Text, NothingLeavesItsBoxAndTooSmallABoxIsTold) {
     for (const bool wrap : {false, true}) {
-        for (const auto& [box, overflows] : {std::pair(Vec2(500, 40), false), {{400, 90}, false}, {{60, 20}, true}}) {
-            const TextLayout layout =
-                Lay("Match three gems of one colour", {.size = 48, .box = box, .wrap = wrap, .outlineWidth = 4});
+        for (const auto& [box, overflows] :
+             {std::pair(Vec2(500, 40), false), {{400, 90}, false}, {{60, 20}, true}}) {
+            const TextLayout layout = Lay("Match three gems of one colour",
+                                          {.size = 48, .box = box, .wrap = wrap, .outlineWidth = 4});
             EXPECT_LE(layout.bounds.Size().x + 2 * 4 * layout.size / 48, box.x + 0.1f);
             EXPECT_LE(layout.bounds.Size().y, box.y + 0.1f);
             EXPECT_EQ(layout.overflows, overflows);
@@ -73,12 +71,14 @@ TEST_F(Text, EachLanguageGetsItsOwnFormsAndCyrillicIsProportional) {
     EXPECT_NE(formIn("zh_TW"), formIn("zh_CN"));
 
     Font::SetLanguage("ru");
-    EXPECT_LT(LayOutText("гг", *font, {}).bounds.Size().x, 0.7f * LayOutText("шш", *font, {}).bounds.Size().x);
+    EXPECT_LT(LayOutText("гг", *font, {}).bounds.Size().x,
+              0.7f * LayOutText("шш", *font, {}).bounds.Size().x);
 }
 
 TEST_F(Text, BadBytesAndMissingGlyphsHarmNothing) {
     EXPECT_THAT(DecodeText("a\x80\xE4\xB8z\xFF\xF0"), testing::ElementsAre('a', '?', '?', 'z', '?', '?'));
-    for (const char* blank : {"", " ", "\n\n"}) EXPECT_TRUE(Lay(blank, {.box = {9, 9}, .wrap = true}).glyphs.empty());
+    for (const char* blank : {"", " ", "\n\n"})
+        EXPECT_TRUE(Lay(blank, {.box = {9, 9}, .wrap = true}).glyphs.empty());
 
     EXPECT_FALSE(Font::Default()->HasGlyphsFor("aا"));
     EXPECT_EQ(Lay("aاb", {}).glyphs.size(), 2u);

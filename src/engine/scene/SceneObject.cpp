@@ -46,6 +46,10 @@ void SceneObject::Build(const std::function<void(SceneObject&)>& build) {
     if (outer == Phase::Waking) return;
 
     SetPhase(Phase::Ready);
+    RefreshComponents();
+}
+
+void SceneObject::RefreshComponents() {
     const size_t first = pending.size();
     ListComponents(pending);
     CallPendingFrom(first, [](Component* component) { component->RefreshLive(); });
@@ -93,6 +97,13 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent->m_Children.push_back(this);
     SetPosition(position);
     RefreshActive();
+
+    // It has left the scene that is waking, whose last stage will never reach it.
+    if (m_Phase == Phase::Waking && parent->m_Phase == Phase::Ready) {
+        Wake();
+        SetPhase(Phase::Ready);
+        RefreshComponents();
+    }
 }
 
 void SceneObject::Detach() {
@@ -109,6 +120,8 @@ SceneObject* SceneObject::Find(std::string_view name) const {
 }
 
 void SceneObject::SetActive(bool active) {
+    // An OnDisable may reuse its object; the components that it came before still end their old use first.
+    if (active && !m_IsActive && !pending.empty()) RefreshComponents();
     if (active == m_IsActive || (active && m_IsDoomed)) return;
     m_IsActive = active;
     RefreshActive();

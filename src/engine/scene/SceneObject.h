@@ -178,6 +178,7 @@ private:
     void SetPhase(Phase phase);
     void Wake();
     void RefreshActive();
+    void RefreshComponents();
     void PropagateActive();
     void ListComponents(std::vector<Component*>& list) const;
     void Detach();

@@ -13,6 +13,11 @@ constexpr float kDragThreshold = 0.012f;
 /// A swipe is followed in steps of this length, so that a fast one still enters everything on its way.
 constexpr float kSwipeStep = 0.02f;
 
+DragArea* DragAreaOf(const Ref<SceneObject>& object) {
+    DragArea* area = object ? object->GetComponentInParent<DragArea>() : nullptr;
+    return area && area->IsLive() ? area : nullptr;
+}
+
 }  // namespace
 
 void Collider::Awake() {
@@ -57,7 +62,7 @@ void Picker::Handle(SceneObject& root, const InputEvent& event) {
     if (isUp) Release(true);
     if (event.kind == InputEvent::Kind::Wheel && m_Hovered) {
         m_Pointer.wheel = event.wheel;
-        if (auto* area = m_Hovered->GetComponentInParent<DragArea>()) area->OnScroll(event.wheel);
+        if (DragArea* area = DragAreaOf(m_Hovered)) area->OnScroll(event.wheel);
         Send(m_Hovered, &Component::OnWheel);
         m_Pointer.wheel = 0;
     }
@@ -69,7 +74,7 @@ void Picker::Press(const InputEvent& event) {
     m_Pointer.isPressed = true;
     m_PressPosition = event.position;
     m_Pressed = m_Hovered;
-    m_DragArea = m_Pressed ? m_Pressed->GetComponentInParent<DragArea>() : nullptr;
+    m_DragArea = DragAreaOf(m_Pressed);
     if (m_DragArea) m_DragArea->OnTouch();
     Send(m_Pressed, &Component::OnPress);
 }
@@ -114,9 +119,8 @@ void Picker::Release(bool mayClick) {
 }
 
 void Picker::Send(const Ref<SceneObject>& target, void (Component::*hook)(const PointerEvent&)) const {
-    const SceneObject* object = target.Get();
-    for (size_t i = 0; object && i < object->Components().size(); ++i) {
-        Component& component = *object->Components()[i];
+    for (size_t i = 0; target && i < target->Components().size(); ++i) {
+        Component& component = *target->Components()[i];
         if (component.IsLive()) (component.*hook)(m_Pointer);
     }
 }
