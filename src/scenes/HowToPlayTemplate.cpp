@@ -32,8 +32,8 @@ std::string PieceSprite(char letter) {
                          : fmt::format("item_0{}", kColors.find(static_cast<char>(std::tolower(letter))) + 1);
 }
 
-void BuildDemo(SceneObject* parent, Vec2 at, float cell, const Demo& demo) {
-    SceneObject* board = Node(parent, "Demo", at);
+void BuildDemo(SceneObject* parent, float cell, const Demo& demo) {
+    SceneObject* board = Node(parent, "Demo");
     auto* player = board->AddComponent<LoopPlayer>();
     player->animator = board->AddComponent<Animator>();
     player->PlayTime = kDemoTime;
@@ -124,22 +124,21 @@ void BuildHowToPlay(SceneObject& root) {
     };
 
     auto* window = root.AddComponent<GameinfoWindow>();
-    SceneObject* body = WindowFrame(root, {.size = {600, 820},
+    SceneObject* body = WindowFrame(root, {.size = {590, 820},
                                            .title = TextId::HowToPlay,
                                            .onExit = Bind(window, &GameinfoWindow::ExitClick)})
                             .body;
     constexpr Vec2 kPictureAt{0, 136};
-    Picture(body, "plate", kPictureAt, {524, 392});
 
     for (const auto& [text, demos] : pages) {
         SceneObject* page = Node(body, "Page");
         SceneObject* picture = Node(page, "Picture", kPictureAt);
-        PopIn(picture);
-        if (demos.empty()) BuildGoalsPicture(picture);
-        if (demos.size() == 1) BuildDemo(picture, {}, 86, demos[0]);
         if (demos.size() == 2) {
-            BuildDemo(picture, {-124, 0}, 58, demos[0]);
-            BuildDemo(picture, {124, 0}, 58, demos[1]);
+            BuildDemo(Picture(picture, "plate", {-130, 0}, {254, 392})->Object(), 56, demos[0]);
+            BuildDemo(Picture(picture, "plate", {130, 0}, {254, 392})->Object(), 56, demos[1]);
+        } else {
+            Picture(picture, "plate", {}, {514, 392});
+            demos.empty() ? BuildGoalsPicture(picture) : BuildDemo(picture, 86, demos[0]);
         }
         Label(page, text, {0, -156}, OnCream(30, {490, 166}).Wrapped());
         window->m_infoPage.push_back(page);

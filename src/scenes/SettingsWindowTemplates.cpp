@@ -63,28 +63,29 @@ void BuildOptions(SceneObject& root) {
     const auto button = [&](const char* name, Vec2 at, Handler handler, const ButtonOptions& options) {
         TextButton(body, name, at, Bind(window, handler), options);
     };
-    button("HowToPlay", {0, 272}, &OptionWindow::displayhowtoplay,
+    button("HowToPlay", {0, 280}, &OptionWindow::displayhowtoplay,
            {.size = {496, 104}, .icon = "icon_help", .text = TextId::HowToPlay});
-    button("Language", {0, 160}, &OptionWindow::LanguageClick,
+    button("Language", {0, 170}, &OptionWindow::LanguageClick,
            {.tone = Tone::Blue, .size = {496, 104}, .icon = "icon_globe", .text = TextId::Language});
 
-    Picture(body, "well", {0, 0}, {504, 190});
-    Label(body, TextId::CloudCopy, {0, 60}, OnCream(28, {440, 42}).Colored(kSoftInk));
-    button("Save", {-120, -26}, &OptionWindow::Save,
+    Picture(body, "well", {0, 10}, {504, 190});
+    Label(body, TextId::CloudCopy, {0, 70}, OnCream(28, {440, 42}).Colored(kSoftInk));
+    button("Save", {-120, -16}, &OptionWindow::Save,
            {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_up", .text = TextId::Save});
-    button("Load", {120, -26}, &OptionWindow::Load,
+    button("Load", {120, -16}, &OptionWindow::Load,
            {.tone = Tone::Gold, .size = {232, 96}, .icon = "icon_cloud_down", .text = TextId::Load});
 
     const auto link = [&](const char* name, Vec2 at, std::string_view icon, TextId text, Handler handler) {
-        const Button card = CardButton(body, name, at, {246, 116}, Bind(window, handler));
-        Picture(card.face, "round_blue", {-84, 2}, Vec2(56));
-        Icon(card.face, icon, {-84, 4}, 36);
-        Label(card.face, text, {30, 2}, OnCream(25, {164, 96}).Wrapped());
+        const float width = at.x == 0 ? 498 : 246;
+        const Button card = CardButton(body, name, at, {width, 86}, Bind(window, handler));
+        Picture(card.face, "round_blue", {42 - width / 2, 2}, Vec2(56));
+        Icon(card.face, icon, {42 - width / 2, 4}, 36);
+        Label(card.face, text, {32, 2}, OnCream(27, {width - 92, 56}).Aligned(TextAlign::Left));
     };
-    link("Support", {-kColumn, -172}, "icon_mail", TextId::Support, &OptionWindow::Support);
-    link("Licence", {kColumn, -172}, "icon_heart", TextId::LicencesTitle, &OptionWindow::ShowLicence);
-    link("Privacy", {-kColumn, -298}, "icon_lock", TextId::PrivacyPolicy, &OptionWindow::PrivacyPolicy);
-    link("Terms", {kColumn, -298}, "icon_document", TextId::TermsOfService, &OptionWindow::TermsofService);
+    link("Support", {-kColumn, -144}, "icon_mail", TextId::Support, &OptionWindow::Support);
+    link("Licence", {kColumn, -144}, "icon_heart", TextId::LicencesTitle, &OptionWindow::ShowLicence);
+    link("Privacy", {0, -234}, "icon_lock", TextId::PrivacyPolicy, &OptionWindow::PrivacyPolicy);
+    link("Terms", {0, -324}, "icon_document", TextId::TermsOfService, &OptionWindow::TermsofService);
     window->m_licence = Licences(body, window);
 }
 
@@ -92,15 +93,15 @@ void BuildLanguages(SceneObject& root) {
     constexpr std::array kNames = {"한국어",  "English", "日本語",   "繁體中文", "简体中文",
                                    "Русский", "Deutsch", "Français", "Español"};
     static_assert(kNames.size() == TableDataManager::kLanguageCodes.size());
-    constexpr Vec2 kCard{244, 100};
+    constexpr Vec2 kCard{244, 112};
     auto* window = root.AddComponent<LanguageWindow>();
-    SceneObject* body = WindowFrame(root, {.size = {590, 700},
+    SceneObject* body = WindowFrame(root, {.size = {590, 820},
                                            .title = TextId::Language,
                                            .onExit = Bind(window, &LanguageWindow::ExitClick)})
                             .body;
 
-    SceneObject* grid = Picture(body, "well", {0, -18}, {516, 576})->Object();
-    grid->AddComponent<UIGrid>(kCard + Vec2(4, 10), 2);
+    SceneObject* grid = Picture(body, "well", {0, -18}, {516, 690})->Object();
+    grid->AddComponent<UIGrid>(kCard + Vec2(4, 20), 2);
     for (size_t i = 0; i < kNames.size(); ++i) {
         const std::string_view code = TableDataManager::kLanguageCodes[i];
         const Button card =
