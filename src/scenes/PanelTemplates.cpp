@@ -102,16 +102,16 @@ void DressJewelTree(JewelTreePanel& tree, SpriteRenderer& picture) {
     }
 }
 
+/// A hood on a grate, drawn for a downward flow.
 void DressCreator(CreatorPanel& creator, SpriteRenderer& hood) {
     SceneObject& object = *hood.Object();
+    object.SetLocalPosition({0, -0.15f, 0});
+    AddPicture(*creator.Object(), Art("panel_creator_empty"), kBehind);
     AddMask(*creator.Object(), 0, {-kCell / 2, -kCell / 2, 0.2f});
-    AddPicture(object, Art("panel_creator_empty"), kBehind);
 
     creator.SpriteAnim = AddAnimation(*AddPicture(object, Art("creator_handle_0"), kInFront), 20);
-    SpriteList frames = Frames("creator_handle");
-    frames.push_back(Art("creator_handle_0"));
-    creator.SpriteAnim->SetFrames(frames);
-    creator.m_Effect = object.CreateChild("Puff", {0, -0.3f, 0})->AddComponent<ParticleSystem>(CreatorPuff());
+    creator.SpriteAnim->SetFrames(Frames("creator_handle"));
+    creator.m_Effect = object.CreateChild("Puff", {0, -0.2f, 0})->AddComponent<ParticleSystem>(CreatorPuff());
 }
 
 void DressFoodExit(FoodArvPanel& exit, SpriteRenderer& picture) {

@@ -3,7 +3,6 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/motion/SpriteAnimation.h"
 #include "match/Board.h"
-#include "pieces/UIMask.h"
 
 namespace {
 
@@ -15,6 +14,11 @@ void Replay(SpriteAnimation& animation) {
 }
 
 }  // namespace
+
+void CreatorPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
+    Panel::Init(board, type, def, val, addInfo);
+    board->SetDropRotation(Object());
+}
 
 void CreatorPanel::AddAction() {
     Replay(*SpriteAnim);

@@ -15,6 +15,7 @@ public:
     SpriteAnimation* SpriteAnim = nullptr;
     ParticleSystem* m_Effect = nullptr;
 
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     void AddAction() override;
 };
 
@@ -38,7 +39,6 @@ public:
     ParticleSystem* Particle = nullptr;
     UIMask* m_mask = nullptr;
 
-    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     void Brust(Board* /*arroundRoot*/, HitAnswer Complete) override { Complete(true, this); }
     void PlayEffect() override;
 };
