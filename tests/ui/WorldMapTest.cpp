@@ -89,7 +89,7 @@ TEST(WorldMap, ScrollingBringsEveryStageWithinReach) {
         for (int stage = 1; stage <= 300; ++stage) {
             if (map.CanPress(stage)) continue;
             if (stage % 8 == 1) {
-                map.Wheel(middle, -1);
+                map.Wheel(middle, -2);
             } else {
                 map.Drag(middle, middle + Vec2(0, 250), 30);
             }
