@@ -162,6 +162,10 @@ void GameData::SaveData_PlayerPrefs(bool /*isGoogleLoad*/) {
         SetBestStarCount(++stage, stars, true);
         SSD_Save(stage, {.BestStartCnt = stars});
     }
+    // The results of later stages belong to the progress that is being replaced.
+    while (++stage <= kStageCount) {
+        if (SSD_Load(stage)) SSD_Save(stage, {});
+    }
     Prefs::SetString(kBestStarsKey, BestStartData);
 
     for (const StoredNumber& stored : kNumbers) Prefs::SetInt(stored.key, this->*stored.field);

@@ -4,11 +4,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sndfile.h>
 
 #include <utility>
 
+#include "desktop/FileDescriptor.h"
 #include "engine/Owned.h"
 #include "engine/device/MissingAssets.h"
 
@@ -24,6 +26,16 @@ public:
 private:
     bool m_IsLooping = false;
 };
+
+/// Having no sound card is no error here, but the sound drivers fill standard error with it.
+ALCdevice* OpenDeviceQuietly() {
+    const FileDescriptor errors(dup(STDERR_FILENO));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (errors.Get() >= 0) dup2(nowhere.Get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors.Get(), STDERR_FILENO);
+    return device;
+}
 
 ALuint ReadClip(const std::string& path) {
     SF_INFO info{};
@@ -77,10 +89,8 @@ private:
 };
 
 OpenAlAudio::OpenAlAudio(const Resources& resources) : m_Resources(resources) {
-    // Having no sound card is no error here.
-    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     auto output = std::make_unique<Output>();
-    output->device.reset(alcOpenDevice(nullptr));
+    output->device.reset(OpenDeviceQuietly());
     if (!output->device) return;
 
     // Nothing here has a place in space; the limiter keeps the biggest cascade from clipping.

@@ -5,6 +5,7 @@
 
 TEST(Analytics, EventsCarryTheStageCategoryAndACheatingBuildIsMarked) {
     AppSession app;
+    AppSession::StoreProgress(3);
     app.services.analytics.problem = "events are sent all the same";
     app.Launch();
     FirebaseManager::Instance->LogEvent_Score(7, 12000);
@@ -19,6 +20,7 @@ TEST(Analytics, EventsCarryTheStageCategoryAndACheatingBuildIsMarked) {
 
 TEST(Analytics, TheFirstCompletedRunIsMarked) {
     AppSession app;
+    AppSession::StoreProgress(3);
     app.Launch();
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("LogScreen", 0), 0);
     app.Restart();

@@ -50,7 +50,7 @@ Look OnPlate(float size, Vec2 box) {
 }
 
 void AdTag(SceneObject* parent, Vec2 at, float height) {
-    const Vec2 size(height * 2.4f, height);
+    const Vec2 size(height * 2.8f, height);
     Picture(parent, "white", at, size)->m_Color = kGold;
     Label(parent, TextId::AdLabel, at, OnCream(height * 0.68f, size - Vec2(4, 0)).Colored(kNight));
 }
@@ -72,12 +72,12 @@ void HouseCards::BuildBanner(SceneObject& root, AdFormat format) {
         const float drop = SystemScreen::Root().TopInset() + kTopBannerSize.y / 2;
         SceneObject* card = Anchored(&root, "Card", UIAnchor::kTop, {0, -drop});
         Plate(card, kTopBannerSize);
-        AdTag(card, {-114, 1}, 26);
-        Label(card, TextId::AdBannerInfo, {36, 1}, OnPlate(16, {220, 38}));
+        AdTag(card, {-110, 1}, 26);
+        Label(card, TextId::AdBannerInfo, {40, 1}, OnPlate(16, {212, 38}));
     } else {
         SceneObject* card = Anchored(&root, "Card", UIAnchor::kBottom, {0, kBottomBannerSize.y / 2});
         Plate(card, kBottomBannerSize);
-        AdTag(card, {-104, 98}, 26);
+        AdTag(card, {-98, 96}, 26);
         Icon(card, "character", {0, 32}, 150);
         Label(card, TextId::AdBannerInfo, {0, -80}, OnPlate(21, {260, 56}));
     }
@@ -88,7 +88,7 @@ void HouseCards::BuildFullScreen(SceneObject& root, AdFormat format, Action onRe
     Dim(&root, kNight);
     SceneObject* card = Node(&root, "Card", {0, 30});
     Picture(card, "plate", {}, {560, 740});
-    AdTag(card, {-200, 318}, 38);
+    AdTag(card, {-194, 318}, 38);
     Picture(card, "glow", {0, 150}, Vec2(440))->m_Color = Color::Hex(0x9f8bff, 0.6f);
     Icon(card, "character_smile", {0, 160}, 280);
     Label(card, TextId::AdHouseTitle, {0, -30}, Outlined(46, {480, 60}).Colored(kGold));
