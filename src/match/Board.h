@@ -65,7 +65,7 @@ public:
 
     /// Empties the lists and the seeds.
     static void Clear();
-    /// Returns the panels that stand in no stack to the pool.
+    /// Returns the panels that stand in no stack to the pool; Clear must follow.
     static void SpecialPanelDestory();
 
     TemplatePtr m_maskPrefab;
@@ -106,7 +106,7 @@ public:
     std::vector<DROP_DIR> m_PossibleDropDirs;
     int SeleteDropIndex = 0;
 
-    /// An empty cell at that place of the stage.
+    /// Gives a vacant cell its place and its flow in the stage.
     void Init(int x, int y, const Stage& stage);
     /// Ends whatever it is doing, and gives back its piece and its panels.
     void Vacate();
@@ -219,11 +219,14 @@ public:
 
     // The flow
 
+    /// One unit toward the side that pieces come from.
+    static Vec2 TowardSource(DROP_DIR dir);
     DROP_DIR DropDir() const { return m_PossibleDropDirs[SeleteDropIndex]; }
     bool HasSeveralDropDirs() const { return m_PossibleDropDirs.size() > 1; }
     /// The neighbour that feeds it now, and all those that may; null stands for beyond the grid.
     Board* Drop() const { return m_Drops[SeleteDropIndex]; }
     const std::vector<Board*>& Drops() const { return m_Drops; }
+    bool MayBeFedBy(const Board* source) const { return std::ranges::find(m_Drops, source) != m_Drops.end(); }
     /// The cell that its next piece comes from, across holes and warps; null at the start of the flow.
     Board* GetDropBoard() const;
     /// The neighbours that it may feed, without walls and holes.
@@ -301,7 +304,7 @@ private:
 
     Board* SourceOn(DROP_DIR dir) const;
     Board* DropSide(SQR_DIR side) const;
-    bool FillFromUpstream(const Board* pb);
+    bool FillFromUpstream();
     bool FillFromSide();
     bool MayTakeFrom(const Board& source) const;
     void ChangeDropDir();

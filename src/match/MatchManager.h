@@ -111,6 +111,8 @@ public:
     void Switching(Item* A, Item* B);
     /// Bursts the cells that the match search has marked.
     void MatchBrust();
+    /// The pieces of one kind on the field, in the order of their cells.
+    std::vector<Item*> ItemsOf(ItemType kind) const;
 
     /// True when no swap would make a line or a combination.
     bool ShufflingCheck() const;
@@ -161,7 +163,6 @@ private:
     void CrazyLevelSetting();
     bool TryCrazyLevelColor(ColorType color) const;
     void PanelSetting();
-    void ConveyerBeltAddSetting();
     void PlaceField();
     Routine RegenMatches();
     bool MatchsCheckAndChange();

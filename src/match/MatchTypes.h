@@ -36,6 +36,8 @@ inline constexpr int kContinueLevels = 3;
 enum class SQR_DIR { NONE, TOP, BOTTOM, LEFT, RIGHT, TOPRIGHT, TOPLEFT, BOTTOMLEFT, BOTTOMRIGHT };
 
 inline constexpr std::array kSides = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT};
+/// The order in which the flow is followed.
+inline constexpr std::array kFlowSides = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::LEFT};
 
 constexpr SQR_DIR Opposite(SQR_DIR dir) {
     using enum SQR_DIR;

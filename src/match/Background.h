@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
+
+class SpriteRenderer;
+
+/// The landscape behind the field. It covers its camera's view, and what sticks out is cut off.
+class Background final : public Component {
+public:
+    SpriteList m_ListBG;
+    SpriteRenderer* m_Renderer = nullptr;
+
+    /// The pictures repeat beyond the last.
+    void Show(int picture);
+};
