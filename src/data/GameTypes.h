@@ -83,6 +83,11 @@ NAMED_ENUM(MysterySettingType,
 NAMED_ENUM(S_TreeSettingType, Basic, Easy, Normal, Hard, Last_Test)
 // clang-format on
 
+/// A piece that a match of four or more leaves behind.
+constexpr bool IsSpecial(ItemType type) {
+    return type > ItemType::Normal && type < ItemType::CondItem_Last;
+}
+
 constexpr bool IsFood(ItemType type) {
     return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
 }

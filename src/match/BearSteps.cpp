@@ -120,8 +120,10 @@ void BearSpawnStep::JellyBearSpawn(Panel* panel, Action Complete) {
     PlaySound("bear_jump");
     panel->PlaySpriteTweenScale(kStartPulse);
     bear->Object()->SetLocalScale(0);
-    Tween::Scale(bear->Object(), 1, kGrowTime).SetEase(Ease::OutBack).OnComplete([cell, Complete = std::move(Complete)] {
-        cell->IsMatchingCheck = true;
-        Complete();
-    });
+    Tween::Scale(bear->Object(), 1, kGrowTime)
+        .SetEase(Ease::OutBack)
+        .OnComplete([cell, Complete = std::move(Complete)] {
+            cell->IsMatchingCheck = true;
+            Complete();
+        });
 }

@@ -149,8 +149,8 @@ Routine Board::Co_TakeComplete() {
 }
 
 void Board::MysteryChange(ColorType color) {
-    const int column =
-        ItemManager::Instance->m_MysteryData->Draw(m_stage->Mystery_SettingType, IsConveyerBeltBoard, Random::Game);
+    const int column = ItemManager::Instance->m_MysteryData->Draw(m_stage->Mystery_SettingType,
+                                                                  IsConveyerBeltBoard, Random::Game);
     MysteryOutcome outcome = kMysteryOutcomes[column];
     if (outcome.piece == kEitherLine && Random::Game.Coin()) outcome.piece = ItemType::Line_X;
 
@@ -165,7 +165,8 @@ Panel* Board::FindPanelToHit(bool isFromNeighbour) const {
         Panel* panel = *layer;
         if (panel->PanelBrust && panel->Defence > 0) {
             const bool isUnderPiece = static_cast<int>(panel->m_PanelType) > 0;
-            const bool isSpared = (isFromNeighbour && !panel->ArountBrust) || (isUnderPiece && IsItemArountBrust());
+            const bool isSpared =
+                (isFromNeighbour && !panel->ArountBrust) || (isUnderPiece && IsItemArountBrust());
             return isSpared ? nullptr : panel;
         }
         if (panel->PanelDestroy) break;

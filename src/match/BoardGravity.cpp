@@ -32,8 +32,9 @@ constexpr float kVanishingDepth = 0.01f;
 /// Stands for whichever food is due.
 constexpr ItemType kAnyFood = ItemType::Misson_Food1;
 
-constexpr ItemType kTopSpawnOrder[] = {kAnyFood,          ItemType::Spiral,    ItemType::Donut, ItemType::TimeBomb,
-                                       ItemType::Mystery, ItemType::Chameleon, ItemType::Key};
+constexpr ItemType kTopSpawnOrder[] = {kAnyFood,           ItemType::Spiral,  ItemType::Donut,
+                                       ItemType::TimeBomb, ItemType::Mystery, ItemType::Chameleon,
+                                       ItemType::Key};
 
 /// What each creator makes, first choice first.
 struct Creator {
@@ -184,7 +185,8 @@ bool Board::FillFromSide() {
         return IsItemExist();
     }
     if (!Drop() || !Drop()->IsEmptyPanel() || IsWarpInBoard) return false;
-    return CreatorSpawnItem_Side(DropSide(SQR_DIR::TOPLEFT)) || CreatorSpawnItem_Side(DropSide(SQR_DIR::TOPRIGHT));
+    return CreatorSpawnItem_Side(DropSide(SQR_DIR::TOPLEFT)) ||
+           CreatorSpawnItem_Side(DropSide(SQR_DIR::TOPRIGHT));
 }
 
 bool Board::MayTakeFrom(const Board& source) const {
@@ -194,7 +196,8 @@ bool Board::MayTakeFrom(const Board& source) const {
 Board* Board::SideDrop() {
     const auto offers = [this](const Board* side) {
         if (!side || !MayTakeFrom(*side)) return false;
-        const bool flowsAlike = !HasSeveralDropDirs() && !side->HasSeveralDropDirs() && side->DropDir() == DropDir();
+        const bool flowsAlike =
+            !HasSeveralDropDirs() && !side->HasSeveralDropDirs() && side->DropDir() == DropDir();
         return flowsAlike || IsCheckDropLine(side);
     };
     if (offers(DropSide(Side_Dir))) return DropSide(Side_Dir);
@@ -206,12 +209,14 @@ Board* Board::SideDrop() {
 }
 
 bool Board::IsCheckDropLine(const Board* side) const {
-    return std::ranges::any_of(m_Drops, [side](const Board* source) { return source && source->MayBeFedBy(side); });
+    return std::ranges::any_of(m_Drops,
+                               [side](const Board* source) { return source && source->MayBeFedBy(side); });
 }
 
 bool Board::IsLastDrop(int warpsFollowed) const {
     if (!IsWarpInBoard) {
-        return std::ranges::all_of(DropReference(), [](const Board* next) { return next->LeavesSourceFree(0); });
+        return std::ranges::all_of(DropReference(),
+                                   [](const Board* next) { return next->LeavesSourceFree(0); });
     }
     if (!m_warpOutBoard->LeavesSourceFree(warpsFollowed + 1)) return false;
     m_warpInPanel->PlayEffect();
@@ -286,7 +291,7 @@ void Board::WarpOutItemCreate(Board* top) {
     copy->Copy(entering);
     copy->m_ItemDrop.Copy(entering->m_ItemDrop);
     copy->m_WarpPassCount = entering->m_WarpPassCount + 1;
-    copy->Object()->Translate(-GetWarpDropVector());
+    copy->Object()->Translate(GetWarpDropVector() * Vec3(-1, -1, 1));
     ItemDropAnim(false, false);
 }
 

@@ -11,7 +11,8 @@ constexpr size_t kLeastRun = 2;
 
 bool Board::CheckColorMatch(ColorType color, SQR_DIR dir) const {
     const Board* cell = Neighbour(dir);
-    return cell && cell->m_item && cell->m_item->m_Color == color && !cell->IsItemBusy() && cell->IsNowItemMatch();
+    return cell && cell->m_item && cell->m_item->m_Color == color && !cell->IsItemBusy() &&
+           cell->IsNowItemMatch();
 }
 
 void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) const {
@@ -36,12 +37,16 @@ void Board::FindMatchesVertical(std::vector<Board*>& TempList) const {
 
 void Board::FindMatchesSquare(std::vector<Board*>& listsquare) const {
     using enum SQR_DIR;
-    constexpr SQR_DIR kSquares[][3] = {
-        {TOP, LEFT, TOPLEFT}, {TOP, RIGHT, TOPRIGHT}, {BOTTOM, LEFT, BOTTOMLEFT}, {BOTTOM, RIGHT, BOTTOMRIGHT}};
+    constexpr SQR_DIR kSquares[][3] = {{TOP, LEFT, TOPLEFT},
+                                       {TOP, RIGHT, TOPRIGHT},
+                                       {BOTTOM, LEFT, BOTTOMLEFT},
+                                       {BOTTOM, RIGHT, BOTTOMRIGHT}};
 
     listsquare.clear();
     for (const auto& square : kSquares) {
-        if (!std::ranges::all_of(square, [this](SQR_DIR dir) { return CheckColorMatch(m_item->m_Color, dir); })) continue;
+        if (!std::ranges::all_of(square,
+                                 [this](SQR_DIR dir) { return CheckColorMatch(m_item->m_Color, dir); }))
+            continue;
         for (SQR_DIR dir : square) listsquare.push_back(Neighbour(dir));
         return;
     }
@@ -50,7 +55,8 @@ void Board::FindMatchesSquare(std::vector<Board*>& listsquare) const {
 std::vector<Board*> Board::FindMatchesAround() const {
     std::vector<Board*> all, part;
     if (!IsItemMatch()) return all;
-    for (auto find : {&Board::FindMatchesHorizontal, &Board::FindMatchesVertical, &Board::FindMatchesSquare}) {
+    for (auto find :
+         {&Board::FindMatchesHorizontal, &Board::FindMatchesVertical, &Board::FindMatchesSquare}) {
         (this->*find)(part);
         for (Board* cell : part) {
             if (std::ranges::find(all, cell) == all.end()) all.push_back(cell);

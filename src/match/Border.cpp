@@ -24,7 +24,8 @@ private:
     std::array<std::array<bool, MaxX>, MaxY> m_Cells{};
 };
 
-/// Moves the cells that are connected to `cell` from `rest` into `group`. True when they touch the grid's edge.
+/// Moves the cells that are connected to `cell` from `rest` into `group`. True when they touch the grid's
+/// edge.
 bool TakeGroup(Region& rest, Region& group, Point cell, bool dir8) {
     if (!rest.Has(cell)) return !Region::IsOnGrid(cell);
     rest.Set(cell, false);
@@ -32,7 +33,8 @@ bool TakeGroup(Region& rest, Region& group, Point cell, bool dir8) {
     bool touchesEdge = false;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if (dir8 || dx == 0 || dy == 0) touchesEdge |= TakeGroup(rest, group, {cell.x + dx, cell.y + dy}, dir8);
+            if (dir8 || dx == 0 || dy == 0)
+                touchesEdge |= TakeGroup(rest, group, {cell.x + dx, cell.y + dy}, dir8);
         }
     }
     return touchesEdge;
@@ -79,7 +81,8 @@ std::vector<Border::Loop> Border::TraceLoops(std::span<const Point> data) {
             if (!rest.Has(cell)) continue;
             Region group;
             const bool touchesEdge = TakeGroup(rest, group, cell, !isHole);
-            if (!isHole || !touchesEdge) loops.push_back({DetectingMarchingSquares(group, cell, !isHole), isHole});
+            if (!isHole || !touchesEdge)
+                loops.push_back({DetectingMarchingSquares(group, cell, !isHole), isHole});
         }
     }
     return loops;
@@ -100,10 +103,11 @@ std::vector<Vec2> Border::MakeRound(std::span<const Point> corners) const {
     std::vector<Vec2> path;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 point = place(i);
-        const Vec2 back = Normalized(place(i + corners.size() - 1) - point), on = Normalized(place(i + 1) - point);
+        const Vec2 back = Normalized(place(i + corners.size() - 1) - point),
+                   on = Normalized(place(i + 1) - point);
         if (glm::dot(back, on) < -0.5f) continue;
-        path.insert(path.end(),
-                    {point + back * radius, point + (back + on) * (radius * kCornerBulge), point + on * radius});
+        path.insert(path.end(), {point + back * radius, point + (back + on) * (radius * kCornerBulge),
+                                 point + on * radius});
     }
     return path;
 }

@@ -63,12 +63,13 @@ bool IceCreamStep::CountTurn() {
     if (hasBlocks) ++IceCream_Interval;
     if (hasSources) ++IceCreamCreator_Interval;
     const Stage& stage = *MatchMgr->m_CSD;
-    return IceCream_Interval >= stage.IceCream_Interval || IceCreamCreator_Interval >= stage.IceCreamCreator_Interval;
+    return IceCream_Interval >= stage.IceCream_Interval ||
+           IceCreamCreator_Interval >= stage.IceCreamCreator_Interval;
 }
 
 bool IceCreamStep::CopyPossible(const Board* board) {
-    return board && board->ItemKind() == ItemType::Normal && board->IsNowItemBrust() && board->IsPanelDestory() &&
-           !board->IsConveyerBeltBoard;
+    return board && board->ItemKind() == ItemType::Normal && board->IsNowItemBrust() &&
+           board->IsPanelDestory() && !board->IsConveyerBeltBoard;
 }
 
 void IceCreamStep::Spread() {
@@ -116,7 +117,8 @@ void ChameleonStep::StartAnimations() {
 void ChameleonStep::ChameleonAbility(Board* board, Action Complete) {
     auto* chameleon = static_cast<ChameleonItem*>(board->m_item);
     const auto show = [chameleon](bool isChanging) {
-        chameleon->SetSprite(static_cast<int>(chameleon->m_Color) - 1 + (isChanging ? MatchDefine::MaxColor : 0));
+        chameleon->SetSprite(static_cast<int>(chameleon->m_Color) - 1 +
+                             (isChanging ? MatchDefine::MaxColor : 0));
     };
     show(true);
     chameleon->m_Runes->Object()->SetActive(true);
@@ -137,7 +139,8 @@ void ChameleonStep::ChameleonAbility(Board* board, Action Complete) {
 
 void MagicColorStep::StartAnimations() {
     for (Board* cell : Board::ListMagicColorBoard) {
-        if (cell->m_item && cell->m_item->m_Color != ColorType::None) MagicColorAbility(cell, BeginAnimation());
+        if (cell->m_item && cell->m_item->m_Color != ColorType::None)
+            MagicColorAbility(cell, BeginAnimation());
     }
 }
 

@@ -61,7 +61,8 @@ Routine MatchManager::Co_SpendMovesLeft() {
         if (IsTapToSkip) break;
 
         m_AppearColor.clear();
-        for (int color = 1; color <= MatchDefine::MaxColor; ++color) m_AppearColor.push_back(static_cast<ColorType>(color));
+        for (int color = 1; color <= MatchDefine::MaxColor; ++color)
+            m_AppearColor.push_back(static_cast<ColorType>(color));
         co_await Seconds(kConvertBeat);
     }
     if (IsTapToSkip) UI_ThreeMatch::Instance->ShowSkipToStap(false);
@@ -77,7 +78,8 @@ Routine MatchManager::Co_CreateBonusItem(Board* board) {
     PlaySound("create_bonus");
     EffectManager::Instance->BonusItemChangeEffect(board->GetBoardPos());
     co_await Seconds(kConvertTime);
-    board->GenItem(Random::Game.Coin() ? ItemType::BonusBomb : ItemType::BonusCross, ColorType::None, {.score = true});
+    board->GenItem(Random::Game.Coin() ? ItemType::BonusBomb : ItemType::BonusCross, ColorType::None,
+                   {.score = true});
     board->IsItemBrusting = false;
     --CreateCnt;
 }
@@ -112,7 +114,8 @@ void MatchManager::Continue_BonusItem(int itemCount, Action complete) {
 }
 
 Routine MatchManager::Co_ContinueBonusItem(int itemCount, Action complete) {
-    for (int i = 0; i < itemCount && i < std::ssize(kContinueItems); ++i) co_await Co_CreateSpecailItem(kContinueItems[i]);
+    for (int i = 0; i < itemCount && i < std::ssize(kContinueItems); ++i)
+        co_await Co_CreateSpecailItem(kContinueItems[i]);
     complete();
 }
 

@@ -108,7 +108,8 @@ std::vector<Item*> MatchManager::ItemsOf(ItemType kind) const {
 
 ColorType MatchManager::GetRandomColor() {
     int count = static_cast<int>(m_AppearColor.size());
-    if (m_CrazyColorProb > 0 && count > kLeastColorsDrawn && Random::Game.Range(0, kReliefDraws) < m_CrazyColorProb) {
+    if (m_CrazyColorProb > 0 && count > kLeastColorsDrawn &&
+        Random::Game.Range(0, kReliefDraws) < m_CrazyColorProb) {
         --count;
     }
     return m_AppearColor[Random::Game.Range(0, count)];

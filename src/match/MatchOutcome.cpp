@@ -23,8 +23,8 @@ void MatchManager::OnGameFail() {
     if (cause == FailType::ShufflingOver) {
         WindowManager::instance->Open(WindowIds::game_over_window);
     } else {
-        const int offer =
-            std::min(CountineFail, kContinueLevels - 1) + (cause == FailType::TimeBombOver ? kContinueLevels : 0);
+        const int offer = std::min(CountineFail, kContinueLevels - 1) +
+                          (cause == FailType::TimeBombOver ? kContinueLevels : 0);
         WindowManager::instance->Open<GameContinueWindow>(WindowIds::game_continue_window)
             ->SetUI(static_cast<GameContinueType>(offer), CountineFail + 1);
     }
@@ -52,7 +52,8 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
         analytics.LogEvent_Fail(m_StageIndex);
     }
 
-    constexpr std::array kBoosterEvents = {&FirebaseManager::LogEvent_CashItem_H, &FirebaseManager::LogEvent_CashItem_B,
+    constexpr std::array kBoosterEvents = {&FirebaseManager::LogEvent_CashItem_H,
+                                           &FirebaseManager::LogEvent_CashItem_B,
                                            &FirebaseManager::LogEvent_CashItem_L};
     for (int booster = 0; booster < kCashItemCount; ++booster) {
         const int uses = UI_ThreeMatch::Instance->m_cashUseCnt[booster];
@@ -62,5 +63,6 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
 
 void MatchManager::PlayTimeCheck() {
     if (!IsPlaytimeChk) return;
-    FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex, static_cast<int>(Time::RealTime() - GameStartTime));
+    FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex,
+                                                 static_cast<int>(Time::RealTime() - GameStartTime));
 }

@@ -42,7 +42,8 @@ void ConveyerBeltAddSetting() {
         if (start->m_ConveyerBeltInfo.Type != ConveyerBeltType::Start) continue;
         for (const ConveyerBeltPanel* end : Board::ListConveyerBeltPanel) {
             const ConveyerBeltInfo& info = end->m_ConveyerBeltInfo;
-            if (info.Type == ConveyerBeltType::End && info.WaropIndex == start->m_ConveyerBeltInfo.WaropIndex) {
+            if (info.Type == ConveyerBeltType::End &&
+                info.WaropIndex == start->m_ConveyerBeltInfo.WaropIndex) {
                 start->m_EndBoard = end->m_Board;
             }
         }
@@ -163,7 +164,8 @@ void MatchManager::CrazyLevelSetting() {
 
 bool MatchManager::TryCrazyLevelColor(ColorType color) const {
     const auto kind = static_cast<MissionKind>(color);
-    if (m_CSD->isOrderNMission && std::ranges::count(m_CSD->missionInfo, kind, &MissionInfo::kind) > 0) return false;
+    if (m_CSD->isOrderNMission && std::ranges::count(m_CSD->missionInfo, kind, &MissionInfo::kind) > 0)
+        return false;
     for (const Pannels& layers : m_CSD->panels) {
         for (PanelType colored : {PanelType::Ring, PanelType::Cracker}) {
             const PanelData* panel = layers.Find(colored);
@@ -203,7 +205,8 @@ void MatchManager::PlaceField() {
     y_Offset = frame.m_matchCamera->From(*frame.m_uICamera, betweenBars).y;
 
     const Vec2 centre = Vec2(first.x + last.x, first.y + last.y) / 2.0f;
-    m_gameField->SetPosition({-centre.x * MatchDefine::BoardWidth, y_Offset + centre.y * MatchDefine::BoardHeight, 0});
+    m_gameField->SetPosition(
+        {-centre.x * MatchDefine::BoardWidth, y_Offset + centre.y * MatchDefine::BoardHeight, 0});
 }
 
 Routine MatchManager::RegenMatches() {
@@ -211,7 +214,8 @@ Routine MatchManager::RegenMatches() {
         if (cell->IsNowItemEmpty()) cell->GenItem(m_CSD->items[cell->Index()], m_CSD->colors[cell->Index()]);
     }
     co_await NextPhysicsStep();
-    for (int pass = 0; pass < kMaxRecolorPasses && MatchsCheckAndChange(); ++pass) {}
+    for (int pass = 0; pass < kMaxRecolorPasses && MatchsCheckAndChange(); ++pass) {
+    }
     Start_Shuffling();
 }
 
@@ -222,7 +226,8 @@ bool MatchManager::MatchsCheckAndChange() {
         hasChanged = true;
     };
     for (const Board* cell : m_ListBoard) {
-        if (m_CSD->colors[cell->Index()] == ColorType::Rnd && !cell->FindMatchesAround().empty()) recolor(cell);
+        if (m_CSD->colors[cell->Index()] == ColorType::Rnd && !cell->FindMatchesAround().empty())
+            recolor(cell);
         if (!cell->IsRingBoard) continue;
         const ColorType ringColor = cell->GetPanel<RingPanel>()->m_Color;
         for (const Board* source : cell->Drops()) {

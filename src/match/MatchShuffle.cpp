@@ -17,7 +17,8 @@ std::vector<Item*> ShuffledItems(const MatchManager& match, bool withMystery) {
     std::vector<Item*> items;
     for (const Board* cell : match.m_ListBoard) {
         const ItemType kind = cell->ItemKind();
-        if (kind == ItemType::Normal || (withMystery && kind == ItemType::Mystery)) items.push_back(cell->m_item);
+        if (kind == ItemType::Normal || (withMystery && kind == ItemType::Mystery))
+            items.push_back(cell->m_item);
     }
     return items;
 }
@@ -27,7 +28,8 @@ std::vector<Item*> ShuffledItems(const MatchManager& match, bool withMystery) {
 bool MatchManager::ShufflingCheck() const {
     for (const Board* cell : m_ListBoard) {
         for (SQR_DIR side : kSides) {
-            if (!GetPossibleMatch(*cell, side).empty() || IsPossibleCombin(*cell, cell->Neighbour(side))) return false;
+            if (!GetPossibleMatch(*cell, side).empty() || IsPossibleCombin(*cell, cell->Neighbour(side)))
+                return false;
         }
     }
     return true;
@@ -48,7 +50,8 @@ bool MatchManager::Shuffle(bool withMystery) {
 }
 
 void MatchManager::Start_Shuffling() {
-    // A field that this can't help may still fill up when play begins; if not, the first wait fails the stage.
+    // A field that this can't help may still fill up when play begins; if not, the first wait fails the
+    // stage.
     if (ShufflingCheck()) Shuffle(false);
 }
 

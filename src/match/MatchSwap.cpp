@@ -32,7 +32,8 @@ struct Slide {
 
     void Apply(Role role, float progress) const {
         if (!item) return;
-        item->Object()->SetPosition(Lerp(from->GetBoardPos() + Vec3(0, 0, role.depth), to->GetBoardPos(), progress));
+        item->Object()->SetPosition(
+            Lerp(from->GetBoardPos() + Vec3(0, 0, role.depth), to->GetBoardPos(), progress));
         item->Object()->SetLocalScale(Lerp(role.peakScale, 1.0f, std::abs(2 * progress - 1)));
     }
 };

@@ -17,8 +17,9 @@ struct Reward {
     std::string_view sound;
 };
 
-constexpr Reward kRewards[] = {{ItemType::Rainbow, "5m"}, {ItemType::Bomb, "tm"},   {ItemType::Line_C, "tm"},
-                               {ItemType::Line_X, "4m"},  {ItemType::Line_Y, "4m"}, {ItemType::Butterfly, "4m"},
+constexpr Reward kRewards[] = {{ItemType::Rainbow, "5m"}, {ItemType::Bomb, "tm"},
+                               {ItemType::Line_C, "tm"},  {ItemType::Line_X, "4m"},
+                               {ItemType::Line_Y, "4m"},  {ItemType::Butterfly, "4m"},
                                {ItemType::Normal, ""}};
 
 constexpr float kFoodExitPulse = 1.5f;
@@ -83,8 +84,9 @@ void MatchingStep::CheckRing() {
         RingPanel* ring = Board::ListRingPanel[i];
         Board* cell = ring->m_Board;
         const auto feeder = std::ranges::find_if(cell->Drops(), [ring](const Board* source) {
-            return source && source->ItemKind() == ItemType::Normal && source->m_item->m_Color == ring->m_Color &&
-                   !source->IsItemBusy() && source->IsPanelItemDrop();
+            return source && source->ItemKind() == ItemType::Normal &&
+                   source->m_item->m_Color == ring->m_Color && !source->IsItemBusy() &&
+                   source->IsPanelItemDrop();
         });
         if (feeder == cell->Drops().end()) continue;
         cell->SeleteDropIndex = static_cast<int>(feeder - cell->Drops().begin());
@@ -99,16 +101,17 @@ bool MatchingStep::CheckMatchCondition() {
     m_Candidates.clear();
     for (Board* cell : MatchMgr->m_ListBoard) {
         if (!cell->IsMatchingCheck) continue;
-        cell->IsMatchingCheck = !cell->IsItemBusy() && cell->IsNowItemMatch() &&
-                                (SpecailItemCondition(cell, ItemType::Normal) ||
-                                 SpecailItemCondition(cell, ItemType::Butterfly));
+        cell->IsMatchingCheck =
+            !cell->IsItemBusy() && cell->IsNowItemMatch() &&
+            (SpecailItemCondition(cell, ItemType::Normal) || SpecailItemCondition(cell, ItemType::Butterfly));
         if (cell->IsMatchingCheck) m_Candidates.push_back(cell);
     }
     if (m_Candidates.empty()) return false;
 
     for (const Reward& reward : kRewards) {
         for (Board* cell : m_Candidates) {
-            if (!cell->IsMatchingCheck || cell->IsItemBusy() || !SpecailItemCondition(cell, reward.piece)) continue;
+            if (!cell->IsMatchingCheck || cell->IsItemBusy() || !SpecailItemCondition(cell, reward.piece))
+                continue;
             if (!reward.sound.empty()) PlaySound(reward.sound);
             MarkGroup(cell, reward.piece);
         }
@@ -164,7 +167,8 @@ void MatchingStep::MarkGroup(Board* bd, ItemType type) {
 void MatchingStep::SetSpecailItem(Board* bd, ItemType type) {
     if (bd->IsNowItemBrust() && !bd->IsItemHaveNextItem()) {
         bd->m_NextItemType = type;
-    } else if (const auto other = std::ranges::find_if(list_x, &Board::IsNowItemBrust); other != list_x.end()) {
+    } else if (const auto other = std::ranges::find_if(list_x, &Board::IsNowItemBrust);
+               other != list_x.end()) {
         (*other)->m_NextItemType = type;
     }
 }
@@ -191,7 +195,8 @@ void MatchingStep::FeedMonster(JellyMon* monster) {
 void MatchingStep::MergeInto(const Board* bd) {
     for (Board* cell : list_x) {
         const ItemType kind = cell->ItemKind();
-        const bool merges = kind == ItemType::Normal || kind == ItemType::JellyBear || kind == ItemType::Chameleon;
+        const bool merges =
+            kind == ItemType::Normal || kind == ItemType::JellyBear || kind == ItemType::Chameleon;
         if (merges && cell->IsNowItemDrop()) FlyCopy(cell, bd->GetBoardPos() + kLift, kIntoSpecial);
     }
     MatchMgr->Invoke(kFlashTime, [bd] { EffectManager::Instance->ItemChangeEffect(bd->GetBoardPos()); });

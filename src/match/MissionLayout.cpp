@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr std::pair<MissionKind, PanelType> kLayeredBlockers[] = {{MissionKind::Bread, PanelType::Bread_Block},
-                                                                  {MissionKind::LollyCage, PanelType::Lolly_Cage},
-                                                                  {MissionKind::IceCage, PanelType::Ice_Cage},
-                                                                  {MissionKind::Bottle, PanelType::Bottle_Cage},
-                                                                  {MissionKind::S_Tree, PanelType::S_Tree}};
+constexpr std::pair<MissionKind, PanelType> kLayeredBlockers[] = {
+    {MissionKind::Bread, PanelType::Bread_Block},
+    {MissionKind::LollyCage, PanelType::Lolly_Cage},
+    {MissionKind::IceCage, PanelType::Ice_Cage},
+    {MissionKind::Bottle, PanelType::Bottle_Cage},
+    {MissionKind::S_Tree, PanelType::S_Tree}};
 
 int CountLayers(const Stage& stage, PanelType type) {
     int layers = 0;
@@ -49,7 +50,8 @@ int CountOf(const Stage& stage, const MissionInfo& goal) {
                 if (goal.kind == kind) return CountLayers(stage, panel);
             }
             if (goal.kind != MissionKind::Cracker) break;
-            return CountCells(stage, [](const Pannels& cell) { return cell.Find(PanelType::Cracker) != nullptr; });
+            return CountCells(stage,
+                              [](const Pannels& cell) { return cell.Find(PanelType::Cracker) != nullptr; });
         case MissionType::OrderS:
             if (goal.kind != MissionKind::TimeBomb) break;
             return static_cast<int>(std::ranges::count(stage.items, ItemType::TimeBomb));

@@ -78,15 +78,15 @@ void MissionManager::MissionApply(SceneObject* target, MissionType type, Mission
     const std::optional<int> index = m_stage->HasMissionType(type) ? CountOff(kind) : std::nullopt;
     if (!index) return;
     if (kind == MissionKind::Jam) return ShowChange(*index, -1);
-    StartRoutine(MatchUI().GetMissionItemAnim(target, *index, kind, NextFlightOrder(*index), type == MissionType::Food,
-                                              BeginFlight(*index)));
+    StartRoutine(MatchUI().GetMissionItemAnim(target, *index, kind, NextFlightOrder(*index),
+                                              type == MissionType::Food, BeginFlight(*index)));
 }
 
 void MissionManager::MissionApply_Stele(SceneObject* target, MissionKind kind, int steletype) {
     const std::optional<int> index = CountOff(kind);
     if (!index) return;
-    StartRoutine(MatchUI().GetMissionItemAnim_Stele(target, *index, kind, NextFlightOrder(*index), true, steletype,
-                                                    BeginFlight(*index)));
+    StartRoutine(MatchUI().GetMissionItemAnim_Stele(target, *index, kind, NextFlightOrder(*index), true,
+                                                    steletype, BeginFlight(*index)));
 }
 
 void MissionManager::MissionPlusCount(MissionType type, MissionKind kind, int cnt) {
@@ -163,7 +163,8 @@ void MissionManager::ContinueBonus(GameContinueType continueType) {
         for (Item* item : match->ItemsOf(ItemType::TimeBomb)) {
             auto* bomb = static_cast<TimeBombItem*>(item);
             const int count = bomb->TimeBombCnt();
-            if (isAfterBomb || count < kContinueMoves) bomb->SetTimeBombCnt(kContinueMoves + (isAfterBomb ? count : 0));
+            if (isAfterBomb || count < kContinueMoves)
+                bomb->SetTimeBombCnt(kContinueMoves + (isAfterBomb ? count : 0));
         }
         match->Continue_BonusItem(bonusPieces, [match] { match->SetMatchState(MatchState::Playing); });
     };

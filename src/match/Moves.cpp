@@ -5,7 +5,8 @@
 std::vector<Board*> GetPossibleMatch(const Board& bd, SQR_DIR side) {
     std::vector<Board*> partners;
     const Board* target = bd.Neighbour(side);
-    if (!bd.IsNowItemSwitch() || !bd.IsNowItemMatch() || !target || !target->IsNowItemSwitch()) return partners;
+    if (!bd.IsNowItemSwitch() || !bd.IsNowItemMatch() || !target || !target->IsNowItemSwitch())
+        return partners;
 
     for (SQR_DIR axis : {SQR_DIR::LEFT, SQR_DIR::TOP}) {
         const size_t before = partners.size();

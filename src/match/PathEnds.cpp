@@ -19,7 +19,9 @@ public:
         m_Path.set(cell->Index());
 
         bool feedsAnother = false;
-        for (Board* next : cell->DropReference()) {
+        for (SQR_DIR side : kFlowSides) {
+            Board* next = cell->Neighbour(side);
+            if (!next || next->IsPanelFixed()) continue;
             if (next->HasSeveralDropDirs()) {
                 if (std::ranges::count(next->m_PossibleDropDirs, cell->DropDir()) > 0) Add(cell);
             } else if (Feeds(*cell, *next)) {
@@ -27,7 +29,8 @@ public:
                 feedsAnother |= Follow(next);
             }
         }
-        if (cell->IsWarpInBoard && !cell->m_warpOutBoard->IsPanelFixed()) feedsAnother |= Follow(cell->m_warpOutBoard);
+        if (cell->IsWarpInBoard && !cell->m_warpOutBoard->IsPanelFixed())
+            feedsAnother |= Follow(cell->m_warpOutBoard);
         if (!feedsAnother) Add(cell);
         m_Path.reset(cell->Index());
     }
@@ -35,7 +38,8 @@ public:
 private:
     static bool Feeds(const Board& cell, const Board& next) {
         const bool flowsAlike = cell.DropDir() == next.DropDir();
-        return !(next.IsWarpOutBoard && !flowsAlike) && !(cell.IsWarpInBoard && flowsAlike);
+        return next.Drop() == &cell && !(next.IsWarpOutBoard && !flowsAlike) &&
+               !(cell.IsWarpInBoard && flowsAlike);
     }
 
     /// False when the flow has come round to a cell that it has passed: the loop ends before that one.
@@ -61,7 +65,8 @@ std::vector<Board*> GetBoardDropStartSetting(std::span<Board* const> cells) {
         if (cell->IsPanelFixed()) continue;
         if (cell->HasSeveralDropDirs()) search.Add(cell);
         const Board* source = cell->Drop();
-        if (!source || source->IsPanelFixed() || source->HasSeveralDropDirs()) search.FindListDropBoards(cell);
+        if (!source || source->IsPanelFixed() || source->HasSeveralDropDirs())
+            search.FindListDropBoards(cell);
     }
     return search.ends;
 }

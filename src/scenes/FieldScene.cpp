@@ -56,15 +56,16 @@ TemplatePtr CellTemplate() {
     for (const char* name : {"drop_arrow_u", "drop_arrow_d", "drop_arrow_l", "drop_arrow_r"}) {
         arrows.push_back(FindSprite("Board", name));
     }
-    return MakeTemplate("Board", [arrows, edgeMask = MakeTemplate("EdgeMask", BuildEdgeMask)](SceneObject& cell) {
-        cell.AddComponent<Board>()->m_maskPrefab = edgeMask;
-        auto* arrow = cell.AddComponent<GravityDisplayer>();
-        arrow->m_dropDirections = arrows;
-        arrow->alphaCurve = {{0, 0}, {0.25f, 0.9f}, {0.55f, 0.9f}, {1, 0}};
-        arrow->positionCurve = {{0, 0}, {1, 1, Ease::InOutSine}};
-        arrow->m_target = cell.CreateChild("Arrow")->AddComponent<SpriteRenderer>();
-        arrow->m_target->m_SortingOrder = kArrowOrder;
-    });
+    return MakeTemplate("Board",
+                        [arrows, edgeMask = MakeTemplate("EdgeMask", BuildEdgeMask)](SceneObject& cell) {
+                            cell.AddComponent<Board>()->m_maskPrefab = edgeMask;
+                            auto* arrow = cell.AddComponent<GravityDisplayer>();
+                            arrow->m_dropDirections = arrows;
+                            arrow->alphaCurve = {{0, 0}, {0.25f, 0.9f}, {0.55f, 0.9f}, {1, 0}};
+                            arrow->positionCurve = {{0, 0}, {1, 1, Ease::InOutSine}};
+                            arrow->m_target = cell.CreateChild("Arrow")->AddComponent<SpriteRenderer>();
+                            arrow->m_target->m_SortingOrder = kArrowOrder;
+                        });
 }
 
 }  // namespace
