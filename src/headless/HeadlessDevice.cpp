@@ -1,5 +1,7 @@
 #include "headless/HeadlessDevice.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/device/MissingAssets.h"

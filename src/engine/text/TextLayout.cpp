@@ -4,6 +4,7 @@
 #include <linebreak.h>
 
 #include <bit>
+#include <optional>
 
 #include "engine/device/MissingAssets.h"
 #include "engine/draw/Font.h"
