@@ -1,0 +1,320 @@
+#include "data/SecurityPlayerPrefs.h"
+#include "data/TableDataManager.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UISprite.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "support/AppSession.h"
+#include "ui/UI_ThreeMatch.h"
+
+#include "windows/OneButtonWindow.h"
+
+namespace {
+
+using enum WindowIds;
+
+constexpr int kMoves = 20;
+constexpr int kTwoStars = 2000, kThreeStars = 3000;
+
+Stage PlainStage() {
+    Stage stage;
+    for (auto& cell : stage.panels) cell.listinfo = {{PanelType::Default_Full, -1}};
+    std::ranges::fill(stage.colors, ColorType::Rnd);
+    std::ranges::fill(stage.defaultSpawnLine, true);
+    std::ranges::fill(stage.appearColor, true);
+    stage.limit_Move = kMoves;
+    stage.scoreStar1 = 1000;
+    stage.scoreStar2 = kTwoStars;
+    stage.scoreStar3 = kThreeStars;
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 999}};
+    return stage;
+}
+
+/// A player who has just started a stage, with its mission window up.
+class InStage : public AppSession {
+public:
+    struct Options {
+        int stage = 1;
+        bool hasVideos = false;
+    };
+
+    explicit InStage(Options wanted) {
+        StoreProgress(wanted.stage - 1);
+        services.ads.isServing = wanted.hasVideos;
+        options.stageSource = StageFromRecord(PlainStage());
+        Launch();
+        GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+        GameManager::Instance->GameStart(wanted.stage);
+        StepSeconds(0.5f);
+    }
+
+    static MatchManager& Match() { return *MatchManager::Instance; }
+    static int MovesLeft() { return Match().m_CSD->limit_Move; }
+
+    void WaitForPlay() {
+        ASSERT_TRUE(StepUntil([] { return Match().AcceptsInput(); }));
+    }
+
+    void Tap(WindowIds window, std::string_view control) {
+        ASSERT_TRUE(IsOpen(window)) << WindowName(window);
+        Click(WindowManager::instance->GetWindow(window)->Object()->Find(control));
+    }
+
+    void Win(int score) {
+        WaitForPlay();
+        Match().GameScore = score;
+        Match().SetMatchState(MatchState::GameClear);
+        StepSeconds(5);
+    }
+
+    void Lose() {
+        WaitForPlay();
+        Match().m_CSD->limit_Move = 0;
+        Match().SetStep(StepType::Mission);
+        StepSeconds(0.5f);
+    }
+};
+
+TEST(ResultWindow, OnlyStarsAboveTheBestPayAndOnlyAFirstClearFillsTheBank) {
+    struct Case {
+        std::vector<int> scores;
+        int stars, gold, bank;
+    };
+    // The three star slots pay 20, 20 and 30 coins.
+    for (const Case& c : std::vector<Case>{{{0}, 1, 20, 30},
+                                           {{kTwoStars - 1}, 1, 20, 30},
+                                           {{kTwoStars}, 2, 40, 150},
+                                           {{kThreeStars}, 3, 70, 300},
+                                           {{0, kThreeStars}, 3, 70, 30},
+                                           {{kThreeStars, kTwoStars}, 3, 70, 300}}) {
+        SCOPED_TRACE(testing::PrintToString(c.scores));
+        InStage app({});
+        for (const int score : c.scores) {
+            app.Win(score);
+            app.Tap(game_result_window, "Restart");
+            app.StepSeconds(1);
+        }
+        app.Launch();
+        EXPECT_EQ(Progress().MyStar, c.stars);
+        EXPECT_EQ(Progress().MyCollectStar, c.stars);
+        EXPECT_EQ(Progress().MyGold, c.gold);
+        EXPECT_EQ(Progress().MyBank, c.bank);
+        EXPECT_EQ(Progress().CurrentStage, 1);
+        EXPECT_EQ(GameData::SSD_GetData(1).BestScore, std::ranges::max(c.scores));
+    }
+}
+
+TEST(ResultWindow, TheBankHoldsAtMostThreeThousand) {
+    InStage app({});
+    Progress().Set(&GameData::MyBank, 2900);
+    app.Win(kThreeStars);
+    EXPECT_EQ(Progress().MyBank, 3000);
+}
+
+TEST(ResultWindow, NextLevelStartsTheNextStageOnceAndTheLastStageLeadsToTheMap) {
+    for (const int stage : {1, 300}) {
+        InStage app({.stage = stage});
+        app.Win(0);
+        app.Tap(game_result_window, "Next");
+        app.Tap(game_result_window, "Next");
+        app.PressKey(Key::Back);
+        app.StepSeconds(1);
+        EXPECT_EQ(app.State(), stage == 1 ? GAMESTATE::ThreeMatch : GAMESTATE::WorldMap);
+        EXPECT_EQ(app.Match().m_StageIndex, stage == 1 ? 2 : 300);
+        EXPECT_EQ(Progress().CurrentStage, stage);
+    }
+}
+
+TEST(ResultWindow, TheOfferOfMoreCoinsIsTakenOnce) {
+    InStage app({.hasVideos = true});
+    app.services.ads.autoEnding = ScriptedAds::Ending::Rewarded;
+    app.Win(0);
+    for (const char* control : {"Video", "Video", "ExtraCoins"}) {
+        app.Tap(game_result_window, control);
+        app.StepSeconds(1);
+    }
+    EXPECT_EQ(Progress().MyGold, 20 + 100);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(ContinueWindow, WhatAContinueCosts) {
+    struct Case {
+        const char* name;
+        InStage::Options player;
+        int fails, gold, goldLeft;
+        bool continues = true;
+    };
+    // The first, second and later continues cost 250, 400 and 600.
+    for (const Case& c :
+         std::vector<Case>{{"free up to stage 20", {.stage = 20}, 3, 0, 0},
+                           {"the exact price", {.stage = 21}, 1, 250, 0},
+                           {"one coin short", {.stage = 21}, 1, 249, 249, false},
+                           {"rising prices", {.stage = 21}, 4, 2000, 150},
+                           {"a video the first time", {.stage = 21, .hasVideos = true}, 2, 400, 0}}) {
+        SCOPED_TRACE(c.name);
+        InStage app(c.player);
+        app.services.ads.autoEnding = ScriptedAds::Ending::Rewarded;
+        Progress().Set(&GameData::MyGold, c.gold);
+        for (int fail = 0; fail < c.fails; ++fail) {
+            app.Lose();
+            app.Tap(game_continue_window, "Continue");
+            app.StepSeconds(2);
+        }
+        EXPECT_EQ(Progress().MyGold, c.goldLeft);
+        EXPECT_EQ(app.MovesLeft(), c.continues ? 5 : 0);
+        EXPECT_EQ(app.IsOpen(shop_window), !c.continues);
+    }
+}
+
+TEST(ContinueWindow, ASecondTapOrTheBackKeyWhileItClosesDoesNothing) {
+    InStage app({.stage = 21});
+    Progress().Set(&GameData::MyGold, 1000);
+    app.Lose();
+    app.Tap(game_continue_window, "Continue");
+    app.Tap(game_continue_window, "Continue");
+    app.PressKey(Key::Back);
+    app.WaitForPlay();
+    EXPECT_EQ(Progress().MyGold, 750);
+    EXPECT_EQ(app.MovesLeft(), 5);
+    EXPECT_FALSE(app.IsOpen(game_over_window));
+}
+
+TEST(ContinueWindow, WithoutAPriceThereIsNoOffer) {
+    InStage app({.stage = 21});
+    TableDataManager::Instance->m_buyprice.clear();
+    app.Lose();
+    EXPECT_FALSE(app.Find("game_continue_window")->Find("Continue")->IsActive());
+}
+
+TEST(GameOverWindow, DecliningLeadsThroughItToTheMapAndCountsOneFail) {
+    InStage app({});
+    app.Lose();
+    app.PressKey(Key::Back);
+    app.StepSeconds(1);
+    ASSERT_TRUE(app.IsOpen(game_over_window));
+    app.PressKey(Key::Back);
+    app.StepSeconds(1);
+    EXPECT_EQ(app.State(), GAMESTATE::WorldMap);
+    EXPECT_EQ(WindowManager::instance->TopWindow(), nullptr);
+    EXPECT_EQ(GameData::SSD_GetData(1).TotalFailCnt, 1);
+}
+
+TEST(MissionWindow, TheVideosThreeMovesArriveBeforePlayBegins) {
+    InStage app({.hasVideos = true});
+    app.Tap(mission_window, "Video");
+    app.StepSeconds(5);
+    ASSERT_TRUE(app.IsOpen(mission_window));
+    app.services.ads.Finish();
+    app.WaitForPlay();
+    EXPECT_EQ(app.MovesLeft(), kMoves + 3);
+}
+
+TEST(PauseWindow, AReplayCloseToTheEndCountsAsAFail) {
+    for (const int moves : {6, 5}) {
+        InStage app({});
+        app.WaitForPlay();
+        app.Match().m_CSD->limit_Move = moves;
+        app.PressKey(Key::Back);
+        app.StepSeconds(0.5f);
+        app.Tap(pause_window, "Replay");
+        EXPECT_EQ(GameData::SSD_GetData(1).FailCount, moves == 5 ? 1 : 0);
+        EXPECT_EQ(app.MovesLeft(), kMoves);
+        EXPECT_TRUE(app.IsOpen(mission_window));
+        EXPECT_FALSE(app.IsOpen(pause_window));
+    }
+}
+
+TEST(WindowManager, ComingBackFromTheBackgroundPausesOnlyAStageInPlay) {
+    InStage app({});
+    const auto pausesOnReturn = [&] {
+        app.SetBackground(true);
+        app.SetBackground(false);
+        return app.IsOpen(pause_window);
+    };
+    EXPECT_FALSE(pausesOnReturn());
+    app.WaitForPlay();
+    EXPECT_TRUE(pausesOnReturn());
+    app.Match().EndGame();
+    EXPECT_FALSE(pausesOnReturn());
+}
+
+TEST(WindowManager, TheDimmingLiesUnderTheTopWindowAndTheBackKeyUnstacks) {
+    AppSession app;
+    AppSession::StoreProgress(1);
+    app.Launch();
+    WindowManager& windows = *WindowManager::instance;
+    const auto dimDepth = [&] { return windows.m_background->GetComponent<UIPanel>()->m_Depth; };
+
+    for (const WindowIds id : {notice_window, big_notice_window, option_window}) windows.Open(id);
+    EXPECT_EQ(windows.Open(notice_window)->Depth, 40);
+    EXPECT_EQ(dimDepth(), 39);
+    EXPECT_EQ(windows.Open(privacy_policy_window), nullptr);
+
+    for (const int depth : {29, 19, 10}) {
+        app.PressKey(Key::Back);
+        app.StepSeconds(0.5f);
+        EXPECT_EQ(dimDepth(), depth);
+    }
+    EXPECT_FALSE(windows.m_background->IsActive());
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(app.IsOpen(game_quit_window));
+}
+
+TEST(Dialogs, ADialogOpenedByItsOwnButtonStaysOpenAndEachActionRunsOnce) {
+    InStage app({});
+    app.WaitForPlay();
+    int runs = 0;
+    OneButtonWindow::Show(
+        {.oKAction = [&] { OneButtonWindow::Show({.count = 0, .oKAction = [&] { ++runs; }}); }});
+    app.PressKey(Key::Back);
+    app.StepSeconds(1);
+    EXPECT_EQ(WindowManager::instance->GetWindow<OneButtonWindow>(one_button_window)->m_countText->Text(),
+              "+0");
+
+    app.Tap(one_button_window, "Ok");
+    app.PressKey(Key::Back);
+    app.StepSeconds(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(app.IsOpen(one_button_window));
+}
+
+TEST(Boosters, ACoverStopsThePressAndAUseIsPaidAtTheTap) {
+    InStage app({});
+    Progress().AddBooster(CashItem::Hammer, 1);
+    app.WaitForPlay();
+    UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
+    const SceneObject* hammer = app.Find("C_Item1");
+
+    app.Click(hammer);
+    EXPECT_EQ(screen.SelectCashItem, CashItem::None);
+    screen.TutorialCashItemInit(0);
+    for (const TouchState expected :
+         {TouchState::CashItemUse, TouchState::Switching, TouchState::CashItemUse}) {
+        app.Click(hammer);
+        EXPECT_EQ(app.Match().m_TouchState, expected);
+    }
+
+    app.Click(app.Match().GetBoard(4, 4)->Object());
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem0", -1), 0);
+    EXPECT_FALSE(app.Match().AcceptsInput());
+    app.WaitForPlay();
+    EXPECT_GT(app.Match().GameScore, 0);
+    EXPECT_EQ(app.MovesLeft(), kMoves);
+
+    app.Click(hammer);
+    EXPECT_TRUE(app.IsOpen(item_buy_window));
+}
+
+TEST(GameScreen, AThreeStarScoreOfZeroLeavesTheGaugeANumber) {
+    InStage app({});
+    app.Match().m_CSD->scoreStar3 = 0;
+    UI_ThreeMatch::Instance->ScoreUIInit();
+    UI_ThreeMatch::Instance->ScoreUpdate(0);
+    EXPECT_EQ(UI_ThreeMatch::Instance->m_scoreGauge->m_FillAmount, 0);
+}
+
+}  // namespace
