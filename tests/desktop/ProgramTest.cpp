@@ -45,4 +45,16 @@ TEST_F(GameProgram, WhatKeepsItFromStartingIsOneLineAndAFailure) {
     EXPECT_TRUE(std::filesystem::is_empty(taken.Path()));
 }
 
+TEST_F(GameProgram, ItRunsInARealWindowWithoutAWordAndEndsCleanlyWhenAsked) {
+    JFileMgr::File_Create_String(folder / "offline.json", R"({"clock": {"host": ""}})");
+    JFileMgr::File_Create_String(folder / "play.sh", R"(
+        "$1/kelvari" --window 320x568 --settings offline.json --data-dir data 2>&1 &
+        while [ ! -s data/prefs.sqlite ] && kill -0 $!; do sleep 0.1; done
+        xdotool search --name 'Kelvari Gem Saga' getwindowgeometry | grep Geometry
+        kill $! && wait $!)");
+    EXPECT_EQ(RunShell(fmt::format("cd {} && ALSOFT_DRIVERS=null timeout 60 xvfb-run -a sh play.sh '{}'",
+                                   folder.Path(), HeadlessDevice::ProgramFolder())),
+              "  Geometry: 320x568\n");
+}
+
 }  // namespace

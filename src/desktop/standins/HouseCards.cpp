@@ -55,8 +55,9 @@ void AdTag(SceneObject* parent, Vec2 at, float height) {
     Label(parent, TextId::AdLabel, at, OnCream(height * 0.68f, size - Vec2(4, 0)).Colored(kNight));
 }
 
-/// At half scale, for an edge as fine as so small a card needs.
+/// At half scale, for an edge as fine as so small a card needs, and on a backing that nothing shines through.
 void Plate(SceneObject* parent, Vec2 size) {
+    Picture(parent, "white", {}, size - 10.0f)->m_Color = kNight;
     Picture(parent, "plate", {}, size * 2.0f)->Object()->SetLocalScale(0.5f);
     parent->AddComponent<Collider>(size);
 }
