@@ -31,6 +31,13 @@ std::optional<CashItem> BoosterOf(std::string kind) {
     return BoosterAt(number - 1);
 }
 
+/// The stage may have been won while the box's dialogs were open.
+void AddMoves(int count) {
+    const MatchState state = MatchManager::Instance->m_MatchState;
+    if (state == MatchState::BonusTime || state == MatchState::GameClear) return;
+    MissionManager::Instance->MoveAddCnt(MissionManager::MoveAddType::None, count);
+}
+
 }  // namespace
 
 const FreeBox& RewardBox::RowFor(std::span<const FreeBox> rows, int draw) {
@@ -120,9 +127,7 @@ void RewardBox::RewardResult(int amount) {
     DialogContent result{.count = amount, .imageName = m_CurrentReward.kind};
     const auto booster = BoosterOf(m_CurrentReward.kind);
     if (m_CurrentReward.type == kMoves) {
-        result.oKAction = [amount] {
-            MissionManager::Instance->MoveAddCnt(MissionManager::MoveAddType::None, amount);
-        };
+        result.oKAction = [amount] { AddMoves(amount); };
     } else if (m_CurrentReward.type == kBooster && booster) {
         GrantBooster(*booster, amount);
     } else if (m_CurrentReward.type == kCoins) {
