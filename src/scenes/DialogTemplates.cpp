@@ -1,4 +1,4 @@
-#include "scenes/Kit.h"
+#include "scenes/PrizeKit.h"
 #include "scenes/WindowTemplates.h"
 #include "windows/NoticeWindow.h"
 #include "windows/OneButtonWindow.h"
@@ -8,17 +8,14 @@ using namespace Kit;
 
 namespace {
 
-constexpr Color kCountOutline = Color::Hex(0x7a3d08);
-
 struct Prize {
     UISprite* picture;
     UILabel* count;
 };
 
 Prize PrizeDisplay(SceneObject* parent, Vec2 at, float side) {
-    Halo(parent, at, side * 1.9f);
-    const Prize prize{Icon(parent, "", at, side),
-                      Label(parent, "", at - Vec2(0, side * 0.58f), Outlined(52, {220, 70}, kCountOutline))};
+    Spotlight(parent, at, side * 1.6f);
+    const Prize prize{Icon(parent, "", at, side), Amount(parent, "", {at.x, -96})};
     Pulse(prize.picture->Object(), 1.05f, 0.9f);
     return prize;
 }
@@ -29,10 +26,11 @@ SceneObject* RewardDialog(SceneObject& root, OneButtonWindow* window, Vec2 prize
         WindowFrame(root, {.size = {570, 590}, .onExit = Bind(window, &OneButtonWindow::ExitClick)});
     window->m_titleText = frame.title;
     window->m_ExitObj = frame.exitButton;
+    Showcase(frame.body, {0, 42}, {484, 364});
     const Prize prize = PrizeDisplay(frame.body, prizeAt, prizeSide);
     window->m_imageSprite = prize.picture;
     window->m_countText = prize.count;
-    window->m_noticeText = Label(frame.body, "", {0, 190}, OnCream(28, {470, 76}).Wrapped());
+    window->m_noticeText = Label(frame.body, "", {0, 174}, Outlined(27, {440, 72}).Wrapped());
     return frame.body;
 }
 
@@ -44,12 +42,12 @@ void OkButton(SceneObject* body, OneButtonWindow* window, Vec2 at, float width) 
 
 void BuildOneButton(SceneObject& root) {
     auto* window = root.AddComponent<OneButtonWindow>();
-    OkButton(RewardDialog(root, window, {0, 45}, 180), window, {0, -200}, 300);
+    OkButton(RewardDialog(root, window, {0, 38}, 180), window, {0, -200}, 300);
 }
 
 void BuildTwoButton(SceneObject& root) {
     auto* window = root.AddComponent<TwoButtonWindow>();
-    SceneObject* body = RewardDialog(root, window, {0, 45}, 180);
+    SceneObject* body = RewardDialog(root, window, {0, 38}, 180);
     TextButton(body, "Decline", {-125, -200}, Bind(window, &TwoButtonWindow::OnCloseClickButton),
                {.tone = Tone::Blue, .size = {235, 96}, .text = TextId::NoThanks});
     OkButton(body, window, {125, -200}, 235);
@@ -57,13 +55,11 @@ void BuildTwoButton(SceneObject& root) {
 
 void BuildMultipliedReward(SceneObject& root) {
     auto* window = root.AddComponent<TwoButtonWindow2>();
-    SceneObject* body = RewardDialog(root, window, {-125, 25}, 125);
-    const Prize multiplied = PrizeDisplay(body, {125, 35}, 150);
+    SceneObject* body = RewardDialog(root, window, {-120, 20}, 125);
+    const Prize multiplied = PrizeDisplay(body, {116, 24}, 150);
     window->m_imageSprite2 = multiplied.picture;
     window->m_countText2 = multiplied.count;
-    SceneObject* badge = Picture(body, "count_badge", {195, 105}, {84, 50})->Object();
-    badge->SetLocalRotation(-12);
-    window->m_MultipleCount = Label(badge, "", {}, Outlined(30, {72, 44}));
+    window->m_MultipleCount = Tag(body, "", {182, 100});
 
     TextButton(body, "Ok", {-125, -200}, Bind(window, &OneButtonWindow::OnOKClickButton),
                {.tone = Tone::Blue, .size = {235, 96}, .text = TextId::Claim});

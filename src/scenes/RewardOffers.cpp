@@ -14,13 +14,15 @@ void BuildRewardBox(SceneObject* parent) {
     root->AddComponent<UIPanel>(kDepth);
     auto* box = root->AddComponent<RewardBox>();
     box->m_ShaftObj = Node(root, "Shaft");
+    box->m_ShaftObj->SetLocalScale(1.15f);
 
     const Button gift =
         BareButton(box->m_ShaftObj, "Gift", {}, {150, 120}, Bind(box, &RewardBox::OnRewardBoxClick));
     box->m_RewardBoxObj = gift.object;
     Bob(gift.object, 26, 0.8f);
     Rock(gift.object, 5, 1.3f);
-    Spotlight(gift.face, {}, 230);
+    Picture(gift.face, "glow", {}, {520, 400})->m_Color = kNight;
+    Spotlight(gift.face, {}, 260);
     for (const float side : {-1.0f, 1.0f}) {
         SceneObject* shoulder = Node(gift.face, "Shoulder", {side * 34, 0});
         shoulder->SetLocalScale({side, 1});
