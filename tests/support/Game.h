@@ -23,8 +23,8 @@ struct GameOptions {
     ScreenShape screen;
 };
 
-/// One stage on the real play scene, played through real presses. It starts at the stage's first rest. Whatever
-/// runs to a rest fails the test when there is none, or when an invariant is broken there.
+/// One stage on the real play scene, played through real presses. It starts at the stage's first rest.
+/// Whatever runs to a rest fails the test when there is none, or when an invariant is broken there.
 class Game : public TestEngine {
 public:
     using Picture = std::vector<std::string>;
@@ -52,7 +52,9 @@ public:
     static MissionManager& Missions() { return *MissionManager::Instance; }
     static Board& At(Cell cell) { return Driver::BoardAt(cell); }
     static ItemType KindAt(Cell cell) { return At(cell).ItemKind(); }
-    static ColorType ColorAt(Cell cell) { return At(cell).m_item ? At(cell).m_item->m_Color : ColorType::None; }
+    static ColorType ColorAt(Cell cell) {
+        return At(cell).m_item ? At(cell).m_item->m_Color : ColorType::None;
+    }
     /// The Defence of the cell's panel of that kind; 0 without one.
     static int LayersAt(Cell cell, PanelType type);
     static int Count(ItemType kind) { return static_cast<int>(Match().ItemsOf(kind).size()); }
@@ -60,7 +62,8 @@ public:
     static int MovesLeft() { return Match().m_CSD->limit_Move; }
     static int Score() { return Match().GameScore; }
     static MatchState State() { return Match().m_MatchState; }
-    /// The pieces of the top left cells as StageFrom would draw them, without panels; `#` where none may stand.
+    /// The pieces of the top left cells as StageFrom would draw them, without panels; `#` where none may
+    /// stand.
     static Picture Pieces(int columns, int rows);
 
 private:

@@ -11,24 +11,43 @@ constexpr std::string_view kColorLetters = " RYGBPO?";
 constexpr MissionInfo kEndlessGoal{MissionType::OrderS, MissionKind::Rainbow_Rainbow, 999};
 
 const std::map<std::string, ItemType> kGemMarks = {
-    {"", ItemType::Normal},     {"-", ItemType::Line_X},    {"|", ItemType::Line_Y},   {"x", ItemType::Line_C},
-    {"*", ItemType::Bomb},      {"f", ItemType::Butterfly}, {"t", ItemType::TimeBomb}, {"b", ItemType::JellyBear},
-    {"m", ItemType::Mystery},   {"c", ItemType::Chameleon}, {"k", ItemType::Key},      {"j", ItemType::JellyMon}};
+    {"", ItemType::Normal},     {"-", ItemType::Line_X},    {"|", ItemType::Line_Y},
+    {"x", ItemType::Line_C},    {"*", ItemType::Bomb},      {"f", ItemType::Butterfly},
+    {"t", ItemType::TimeBomb},  {"b", ItemType::JellyBear}, {"m", ItemType::Mystery},
+    {"c", ItemType::Chameleon}, {"k", ItemType::Key},       {"j", ItemType::JellyMon}};
 
-const std::map<std::string, ItemType> kPieceWords = {
-    {"_", ItemType::None},             {"rainbow", ItemType::Rainbow},    {"ghost", ItemType::Ghost},
-    {"donut", ItemType::Donut},        {"spiral", ItemType::Spiral},      {"food1", ItemType::Misson_Food1},
-    {"food2", ItemType::Misson_Food2}, {"food3", ItemType::Misson_Food3}, {"food4", ItemType::Misson_Food4},
-    {"food5", ItemType::Misson_Food5}, {"food6", ItemType::Misson_Food6}};
+const std::map<std::string, ItemType> kPieceWords = {{"_", ItemType::None},
+                                                     {"rainbow", ItemType::Rainbow},
+                                                     {"ghost", ItemType::Ghost},
+                                                     {"donut", ItemType::Donut},
+                                                     {"spiral", ItemType::Spiral},
+                                                     {"food1", ItemType::Misson_Food1},
+                                                     {"food2", ItemType::Misson_Food2},
+                                                     {"food3", ItemType::Misson_Food3},
+                                                     {"food4", ItemType::Misson_Food4},
+                                                     {"food5", ItemType::Misson_Food5},
+                                                     {"food6", ItemType::Misson_Food6}};
 
-const std::map<std::string, PanelType> kPanelWords = {
-    {".", PanelType::Default_Empty},       {"#", PanelType::Fixed_Block},   {"bread", PanelType::Bread_Block},
-    {"icecream", PanelType::IceCream_Block}, {"tree", PanelType::S_Tree},     {"cracker", PanelType::Cracker},
-    {"ring", PanelType::Ring},             {"source", PanelType::Creator_Empty}, {"cone", PanelType::IceCream_Creator},
-    {"lolly", PanelType::Lolly_Cage},      {"ice", PanelType::Ice_Cage},    {"bottle", PanelType::Bottle_Cage},
-    {"wafer", PanelType::Wafer_floor},     {"cover", PanelType::Stele_Hide}, {"jam", PanelType::Jam},
-    {"magic", PanelType::MagicColor},      {"exit", PanelType::FoodArrive}, {"bears", PanelType::JellyBearStart},
-    {"in", PanelType::Warp_In},            {"out", PanelType::Warp_Out}};
+const std::map<std::string, PanelType> kPanelWords = {{".", PanelType::Default_Empty},
+                                                      {"#", PanelType::Fixed_Block},
+                                                      {"bread", PanelType::Bread_Block},
+                                                      {"icecream", PanelType::IceCream_Block},
+                                                      {"tree", PanelType::S_Tree},
+                                                      {"cracker", PanelType::Cracker},
+                                                      {"ring", PanelType::Ring},
+                                                      {"source", PanelType::Creator_Empty},
+                                                      {"cone", PanelType::IceCream_Creator},
+                                                      {"lolly", PanelType::Lolly_Cage},
+                                                      {"ice", PanelType::Ice_Cage},
+                                                      {"bottle", PanelType::Bottle_Cage},
+                                                      {"wafer", PanelType::Wafer_floor},
+                                                      {"cover", PanelType::Stele_Hide},
+                                                      {"jam", PanelType::Jam},
+                                                      {"magic", PanelType::MagicColor},
+                                                      {"exit", PanelType::FoodArrive},
+                                                      {"bears", PanelType::JellyBearStart},
+                                                      {"in", PanelType::Warp_In},
+                                                      {"out", PanelType::Warp_Out}};
 
 std::optional<PanelType> PanelNamed(const std::string& name) {
     return kPanelWords.contains(name) ? kPanelWords.at(name) : FromName<PanelType>(name);
@@ -43,7 +62,8 @@ void DrawPart(Stage& stage, Cell cell, const std::string& part) {
 
     const auto panel = PanelNamed(part.substr(0, part.size() - 1));
     ASSERT_TRUE(panel) << "the picture holds an unknown part: " << part;
-    const int number = std::isdigit(part.back()) ? part.back() - '0' : static_cast<int>(ColorOfLetter(part.back()));
+    const int number =
+        std::isdigit(part.back()) ? part.back() - '0' : static_cast<int>(ColorOfLetter(part.back()));
     AddPanel(stage, cell, {*panel, number, number});
 }
 
@@ -54,7 +74,8 @@ void DrawCell(Stage& stage, Cell cell, const std::string& text) {
     if (at == std::string::npos) return;
 
     std::vector<DROP_DIR> sources;
-    for (char letter : text.substr(at + 1)) sources.push_back(FromName<DROP_DIR>({&letter, 1}).value_or(DROP_DIR::List));
+    for (char letter : text.substr(at + 1))
+        sources.push_back(FromName<DROP_DIR>({&letter, 1}).value_or(DROP_DIR::List));
     SetSources(stage, cell, sources);
 }
 

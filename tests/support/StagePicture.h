@@ -14,14 +14,14 @@
 ///               - row   | column   x cross   * bomb   f butterfly   t time bomb
 ///               b bear   m mystery   c chameleon   k key   j jelly monster
 ///     pieces    rainbow ghost donut spiral food1..food6, and _ for none
-///     blocks    . (a hole)   # (fixed)   bread icecream tree cracker ring, source (hidden), cone (ice-cream source)
-///     layers    lolly ice bottle wafer cover jam magic exit bears, in and out (a warp)
-///               and any PanelType by its name. A digit after it is its Defence (default 1) or a warp's number, and
-///               a colour letter the colour of a ring or cracker.
+///     blocks    . (a hole)   # (fixed)   bread icecream tree cracker ring, source (hidden), cone (ice-cream
+///     source) layers    lolly ice bottle wafer cover jam magic exit bears, in and out (a warp)
+///               and any PanelType by its name. A digit after it is its Defence (default 1) or a warp's
+///               number, and a colour letter the colour of a ring or cracker.
 ///     sources   U D L R: the sides that pieces fall in from (default U); ! marks a start of the refill
 ///
-/// A cell with layers and no piece named gets a random gem. StageLayout.h adds cakes, trees, steles and belts.
-/// A field without a move is shuffled, at the start too: see WithSpareMove.
+/// A cell with layers and no piece named gets a random gem. StageLayout.h adds cakes, trees, steles and
+/// belts. A field without a move is shuffled, at the start too: see WithSpareMove.
 Stage StageFrom(std::initializer_list<std::string_view> rows);
 
 /// Puts this goal in the place of the one that is never met, or after the others.

@@ -5,8 +5,8 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "pieces/items/TimeBombItem.h"
-#include "pieces/panels/SimplePanels.h"
 #include "pieces/panels/RingPanel.h"
+#include "pieces/panels/SimplePanels.h"
 #include "pieces/panels/StelePanel.h"
 
 namespace {
@@ -57,8 +57,9 @@ const Panel* ExposedPanel(const Board& cell) {
 
 bool IsSteleGlimpsed(const Board& cell) {
     const StelePanel* stele = cell.GetPanel<StelePanel>();
-    return stele && std::ranges::any_of(stele->m_ListSteleBoard,
-                                        [](const Board* part) { return !part->GetPanel(PanelType::Stele_Hide); });
+    return stele && std::ranges::any_of(stele->m_ListSteleBoard, [](const Board* part) {
+               return !part->GetPanel(PanelType::Stele_Hide);
+           });
 }
 
 bool Feeds(const Board& source, const Board& cell) {
@@ -71,14 +72,17 @@ Appraisal::Appraisal() {
     const std::vector<MissionInfo>& goals = MissionManager::Instance->List_MsInfo_PC;
     const auto workLeft = [](const MissionInfo& goal) {
         constexpr float kCellsToTravel = 6, kCoversOfStele = 5;
-        const float steps = IsFood(goal.kind) ? kCellsToTravel : goal.kind == MissionKind::Stele ? kCoversOfStele : 1;
+        const float steps = IsFood(goal.kind)                 ? kCellsToTravel
+                            : goal.kind == MissionKind::Stele ? kCoversOfStele
+                                                              : 1;
         return UnitWorth(goal.kind) * steps * static_cast<float>(goal.count);
     };
     float mostWork = 0;
     for (const MissionInfo& goal : goals) mostWork = std::max(mostWork, workLeft(goal));
     // The goal that is furthest behind comes first.
     for (const MissionInfo& goal : goals) {
-        if (goal.count > 0) m_Want[static_cast<int>(goal.kind)] = UnitWorth(goal.kind) * (0.5f + workLeft(goal) / mostWork);
+        if (goal.count > 0)
+            m_Want[static_cast<int>(goal.kind)] = UnitWorth(goal.kind) * (0.5f + workLeft(goal) / mostWork);
     }
 
     for (int i = 0; i < CellCount; ++i) {
@@ -105,11 +109,13 @@ float Appraisal::PieceWorth(const Board& cell) const {
         case ItemType::Spiral: return kObstacle + Want(MissionKind::Spiral);
         case ItemType::JellyBear: return kAnyBurst + Want(MissionKind::Bear);
         case ItemType::Key:
-            return (kKey + Want(MissionKind::Bottle)) * std::sqrt(static_cast<float>(Board::ListBottlePanel.size()));
+            return (kKey + Want(MissionKind::Bottle)) *
+                   std::sqrt(static_cast<float>(Board::ListBottlePanel.size()));
         case ItemType::TimeBomb: {
             const int moves = std::max(static_cast<const TimeBombItem&>(item).TimeBombCnt(), 1);
             const bool outlastsStage = moves > MatchManager::Instance->m_CSD->limit_Move;
-            return Want(MissionKind::TimeBomb) + (outlastsStage ? 0 : kAlarm / static_cast<float>(moves * moves));
+            return Want(MissionKind::TimeBomb) +
+                   (outlastsStage ? 0 : kAlarm / static_cast<float>(moves * moves));
         }
         default: return kAnyBurst;
     }
@@ -186,7 +192,8 @@ void Appraisal::DrawTowardTargets() {
 
 float Appraisal::OfNeighbourHit(Cell cell, ColorType color) const {
     const Board& board = Driver::BoardAt(cell);
-    if (board.IsNowItemBrust() && board.IsItemArountBrust()) return OfPiece(cell) + OfPlace(cell) - m_Panel[cell.Index()];
+    if (board.IsNowItemBrust() && board.IsItemArountBrust())
+        return OfPiece(cell) + OfPlace(cell) - m_Panel[cell.Index()];
     const Panel* panel = ExposedPanel(board);
     if (!panel || !panel->ArountBrust) return 0;
     const bool isWrongColor =
@@ -196,7 +203,9 @@ float Appraisal::OfNeighbourHit(Cell cell, ColorType color) const {
 
 float Appraisal::OfJam(Cell cell) const {
     const Board& board = Driver::BoardAt(cell);
-    return Want(MissionKind::Jam) > 0 && !board.IsJamBoard && board.IsJamPanelPossible() ? Want(MissionKind::Jam) : 0;
+    return Want(MissionKind::Jam) > 0 && !board.IsJamBoard && board.IsJamPanelPossible()
+               ? Want(MissionKind::Jam)
+               : 0;
 }
 
 float Appraisal::OfMoving(Cell from, Cell to) const {
@@ -205,8 +214,10 @@ float Appraisal::OfMoving(Cell from, Cell to) const {
         const int gain = std::clamp(m_ToExit[from.Index()] - m_ToExit[to.Index()], -kSwapEffort, kSwapEffort);
         return Want(FoodKindOf(item.m_ItemType)) * static_cast<float>(gain);
     }
-    const bool feedsRing = item.m_ItemType == ItemType::Normal && std::ranges::any_of(Board::ListRingPanel, [&](RingPanel* ring) {
-        return ring->m_Color == item.m_Color && ring->m_Board->MayBeFedBy(&Driver::BoardAt(to));
-    });
+    const bool feedsRing =
+        item.m_ItemType == ItemType::Normal &&
+        std::ranges::any_of(Board::ListRingPanel, [&](RingPanel* ring) {
+            return ring->m_Color == item.m_Color && ring->m_Board->MayBeFedBy(&Driver::BoardAt(to));
+        });
     return feedsRing ? kRingFed : 0;
 }

@@ -23,7 +23,8 @@ std::vector<int> GoalsLeft() {
 }
 
 Fault MakeChosenMove(Driver& driver, PlayerKind player, RandomStream& random) {
-    const std::optional<Move> move = player == PlayerKind::greedy ? ChooseGreedyMove(random) : ChooseRandomMove(random);
+    const std::optional<Move> move =
+        player == PlayerKind::greedy ? ChooseGreedyMove(random) : ChooseRandomMove(random);
     if (!move) return "the stage waits, but there is no move";
     // The reward box may be flying over it.
     if (!driver.StepUntil([&] { return driver.IsInReach(move->from) && driver.IsInReach(move->to); })) {
@@ -91,10 +92,12 @@ GameReport PlayGame(const Stage& record, const GameRequest& request) {
     Engine engine(device.AsDevice(), request.seed);
     Driver driver(engine);
 
-    Fault fault = driver.Open(
-        services.clients,
-        {.useTutorial = false, .askConsent = false, .startStage = request.stage, .stageSource = StageFromRecord(record)},
-        isChaos ? Action(EquipForChaos) : Action());
+    Fault fault = driver.Open(services.clients,
+                              {.useTutorial = false,
+                               .askConsent = false,
+                               .startStage = request.stage,
+                               .stageSource = StageFromRecord(record)},
+                              isChaos ? Action(EquipForChaos) : Action());
     if (!fault) fault = isChaos ? PlayChaos(driver, random) : PlayMoves(driver, request, random);
     return ReportOnStage(fault);
 }
@@ -104,15 +107,18 @@ std::unique_ptr<Stage> LoadPackagedStage(int stage, std::string* reason) {
     if (!settings) return nullptr;
     HeadlessDevice device;
     const Engine engine(device.AsDevice(), 0);
-    const std::optional<std::string> text =
-        DataManager::UnZipResource(fmt::format("Data/Stage/{}", stage), settings->resources.stagePassword, reason);
+    const std::optional<std::string> text = DataManager::UnZipResource(
+        fmt::format("Data/Stage/{}", stage), settings->resources.stagePassword, reason);
     return text ? DataManager::ParseStage(*text, reason) : nullptr;
 }
 
 std::string ReportLine(const GameRequest& request, const GameReport& report) {
     Json line = {{"stage", request.stage}, {"seed", request.seed}, {"result", NameOf(report.result)}};
     if (!report.reason.empty()) line["reason"] = report.reason;
-    line.update({{"movesLeft", report.movesLeft}, {"score", report.score}, {"stars", report.stars}, {"frames", report.frames}});
+    line.update({{"movesLeft", report.movesLeft},
+                 {"score", report.score},
+                 {"stars", report.stars},
+                 {"frames", report.frames}});
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -45,11 +45,13 @@ std::optional<std::vector<int>> ReadNumbers(std::string_view text, std::string_v
     return at == end ? std::optional(numbers) : std::nullopt;
 }
 
-CLI::Option* AddRange(CLI::App& app, const std::string& name, Range& range, int least, const std::string& help) {
+CLI::Option* AddRange(CLI::App& app, const std::string& name, Range& range, int least,
+                      const std::string& help) {
     const auto read = [&range, name, least](const std::string& text) {
         const auto ends = ReadNumbers(text, text.find('-') == std::string::npos ? "" : "-");
         if (!ends || ends->front() < least || ends->back() < ends->front()) {
-            throw CLI::ValidationError(name, fmt::format("expected A-B with {} <= A <= B, not '{}'", least, text));
+            throw CLI::ValidationError(name,
+                                       fmt::format("expected A-B with {} <= A <= B, not '{}'", least, text));
         }
         range = {ends->front(), ends->back()};
     };
@@ -61,7 +63,8 @@ Move ReadSwap(const std::string& text) {
         const Move move{{(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}};
         if (move.from.IsOnGrid() && move.to.IsOnGrid()) return move;
     }
-    throw CLI::ValidationError("--swaps", fmt::format("expected x,y:x,y with numbers from 0 to 8, not '{}'", text));
+    throw CLI::ValidationError("--swaps",
+                               fmt::format("expected x,y:x,y with numbers from 0 to 8, not '{}'", text));
 }
 
 void Describe(CLI::App& app, Options& options) {
@@ -86,7 +89,8 @@ void Describe(CLI::App& app, Options& options) {
         ->type_name("x,y:x,y");
     app.add_flag("--trace", options.traces, "Also print the board at the first rest and after each drag");
     app.callback([=, &options] {
-        if (!*packaged && !*file && !*mixed) throw CLI::RequiredError("--stages, --stage-file or --mixed-stages");
+        if (!*packaged && !*file && !*mixed)
+            throw CLI::RequiredError("--stages, --stage-file or --mixed-stages");
         options.mixesStages = static_cast<bool>(*mixed);
     });
 }
@@ -131,11 +135,13 @@ int PlayAll(const Options& options) {
         anyRejected |= result == GameResult::rejected;
 
         if (showsProgress) fmt::print(stderr, "\r\033[K");
-        fmt::print("{}\n", answer ? answer->substr(1) : ReportLine(RequestFor(options, game), {.reason = "the game crashed"}));
+        fmt::print("{}\n", answer ? answer->substr(1)
+                                  : ReportLine(RequestFor(options, game), {.reason = "the game crashed"}));
         std::fflush(stdout);
         if (showsProgress && game + 1 < games) fmt::print(stderr, "{} of {} games", game + 1, games);
     };
-    RunInWorkers(games, options.jobs, [&](int64_t game) { return Play(options, game); }, print);
+    RunInWorkers(
+        games, options.jobs, [&](int64_t game) { return Play(options, game); }, print);
     return anyStuck ? kExitStuck : anyRejected ? kExitRejected : 0;
 }
 

@@ -8,7 +8,9 @@ struct Cell {
 
     static constexpr Cell At(int index) { return {index % MatchDefine::MaxX, index / MatchDefine::MaxX}; }
     constexpr int Index() const { return x + MatchDefine::MaxX * y; }
-    constexpr bool IsOnGrid() const { return x >= 0 && x < MatchDefine::MaxX && y >= 0 && y < MatchDefine::MaxY; }
+    constexpr bool IsOnGrid() const {
+        return x >= 0 && x < MatchDefine::MaxX && y >= 0 && y < MatchDefine::MaxY;
+    }
     constexpr Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
     constexpr Cell operator-(Cell other) const { return {x - other.x, y - other.y}; }
     bool operator==(const Cell&) const = default;

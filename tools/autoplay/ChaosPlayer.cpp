@@ -31,11 +31,14 @@ public:
         : m_Driver(driver), m_Engine(driver.GetEngine()), m_Random(random) {}
 
     Fault Play() {
-        for (const int64_t end = Time::Frame() + kWildSteps; !m_Fault && Time::Frame() < end; Pause()) ActWildly();
+        for (const int64_t end = Time::Frame() + kWildSteps; !m_Fault && Time::Frame() < end; Pause())
+            ActWildly();
 
         for (int64_t lastProgress = Time::Frame(); !m_Fault && !IsDecided(); Pause()) {
-            if (Time::Frame() - lastProgress > Driver::kPatience) return "the player can't get back into play";
-            if (IsInStage() && MatchManager::Instance->m_StepType != StepType::Wait) lastProgress = Time::Frame();
+            if (Time::Frame() - lastProgress > Driver::kPatience)
+                return "the player can't get back into play";
+            if (IsInStage() && MatchManager::Instance->m_StepType != StepType::Wait)
+                lastProgress = Time::Frame();
             ActCalmly();
         }
         return m_Fault;
@@ -45,7 +48,8 @@ private:
     /// Steps on for a moment, checking the field at each rest.
     void Pause() {
         Watch();
-        for (int steps = m_Random.Range(0, m_Random.Range(1, kLongestPause)); steps > 0 && !m_Fault; --steps) {
+        for (int steps = m_Random.Range(0, m_Random.Range(1, kLongestPause)); steps > 0 && !m_Fault;
+             --steps) {
             m_Engine.Step();
             Watch();
         }
@@ -93,7 +97,8 @@ private:
     }
 
     void HeadForStage() {
-        if (WindowManager::instance->TopWindow()) return m_Random.Range(0, 4) > 0 ? m_Driver.PressBack() : TapControl();
+        if (WindowManager::instance->TopWindow())
+            return m_Random.Range(0, 4) > 0 ? m_Driver.PressBack() : TapControl();
         if (!IsInStage()) TapControl();
     }
 

@@ -115,8 +115,9 @@ Fault Driver::FinishBonusTime() {
     // Many moves left make a long bonus time, so it need only come to rest now and then.
     while (State() == MatchState::BonusTime) {
         const int score = MatchManager::Instance->GameScore;
-        const bool goesOn = StepUntil(
-            [score] { return State() != MatchState::BonusTime || MatchManager::Instance->GameScore != score; });
+        const bool goesOn = StepUntil([score] {
+            return State() != MatchState::BonusTime || MatchManager::Instance->GameScore != score;
+        });
         if (!goesOn) return DescribeUnrest();
     }
     return FindBrokenInvariant();

@@ -88,7 +88,8 @@ private:
         if (!special) return kind == Butterfly ? 1 + 0.6f * m_Appraisal.OfFlight() : 0;
 
         float combining = 0;
-        for (MissionKind goal : special->combined) combining = std::max(combining, m_Appraisal.Want(goal) / 6);
+        for (MissionKind goal : special->combined)
+            combining = std::max(combining, m_Appraisal.Want(goal) / 6);
         for (int i = 0; i < CellCount; ++i) {
             const Cell way = Cell::At(i) - cell;
             const ItemType partner = KindOn(Cell::At(i));
@@ -183,7 +184,8 @@ private:
     /// The worth of that many bursts that can't be aimed.
     float AverageOver(int bursts) const {
         float total = 0;
-        for (int i = 0; i < CellCount; ++i) total += m_Appraisal.OfPlace(Cell::At(i)) + m_Appraisal.OfPiece(Cell::At(i));
+        for (int i = 0; i < CellCount; ++i)
+            total += m_Appraisal.OfPlace(Cell::At(i)) + m_Appraisal.OfPiece(Cell::At(i));
         return total * static_cast<float>(bursts) / CellCount;
     }
 
@@ -202,7 +204,8 @@ private:
                 if (IsSpecial(partner)) Fire(Cell::At(i), partner);
             }
         } else if (partner == Butterfly) {
-            m_Worth += host == Butterfly ? 3 * m_Appraisal.OfFlight() : m_Appraisal.OfFlight() + AverageOver(12);
+            m_Worth +=
+                host == Butterfly ? 3 * m_Appraisal.OfFlight() : m_Appraisal.OfFlight() + AverageOver(12);
         } else if (partner == Bomb) {
             Blast(centre, 3);
         } else if (host == Bomb) {

@@ -47,11 +47,14 @@ Fault CheckFlags(const MatchManager& match) {
 
 Fault CheckContents(const Board& cell) {
     for (const Panel* panel : cell.m_listPanel) {
-        if (!panel->Object()->IsActive()) return fmt::format("its {} is in the pool", NameOf(panel->m_PanelType));
+        if (!panel->Object()->IsActive())
+            return fmt::format("its {} is in the pool", NameOf(panel->m_PanelType));
     }
     const Item* item = cell.m_item;
     if (!item) return std::nullopt;
-    const auto fault = [item](const char* what) { return fmt::format("its {} {}", NameOf(item->m_ItemType), what); };
+    const auto fault = [item](const char* what) {
+        return fmt::format("its {} {}", NameOf(item->m_ItemType), what);
+    };
     if (item->m_Board != &cell) return fault("names another cell");
     if (!cell.IsPanelItemExist()) return fault("stands where no piece may");
     if (!item->m_SpriteRender->Object()->IsActiveInHierarchy()) return fault("is hidden");
@@ -71,11 +74,15 @@ Fault FirstCellFault(const MatchManager& match, Test test) {
 
 Fault CheckCounts(const MatchManager& match) {
     const auto cells = [&](auto test) { return std::ranges::count_if(match.m_ListBoard, test); };
-    const auto pieces = [&](ItemType kind) { return std::ranges::count(match.m_ListBoard, kind, &Board::ItemKind); };
-    const auto panels = [&](PanelType kind) { return cells([kind](Board* cell) { return cell->GetPanel(kind); }); };
-    const auto piecesInUse = std::ranges::count_if(match.m_gameField->Children(), [](const SceneObject* object) {
-        return object->IsActive() && object->GetComponent<Item>();
-    });
+    const auto pieces = [&](ItemType kind) {
+        return std::ranges::count(match.m_ListBoard, kind, &Board::ItemKind);
+    };
+    const auto panels = [&](PanelType kind) {
+        return cells([kind](Board* cell) { return cell->GetPanel(kind); });
+    };
+    const auto piecesInUse = std::ranges::count_if(
+        match.m_gameField->Children(),
+        [](const SceneObject* object) { return object->IsActive() && object->GetComponent<Item>(); });
 
     const struct {
         const char* name;
@@ -94,7 +101,8 @@ Fault CheckCounts(const MatchManager& match) {
         {"pieces", piecesInUse, cells([](Board* cell) { return cell->IsItemExist(); })},
     };
     for (const auto& [name, counted, present] : counts) {
-        if (counted != present) return fmt::format("{} {} are in use, and {} on the field", counted, name, present);
+        if (counted != present)
+            return fmt::format("{} {} are in use, and {} on the field", counted, name, present);
     }
     return std::nullopt;
 }
@@ -125,6 +133,6 @@ std::string DescribeUnrest() {
     const MatchManager& match = *MatchManager::Instance;
     Fault cause = FirstCellFault(match, [](const Board& cell) { return CheckFlags(cell); });
     if (!cause) cause = CheckFlags(match);
-    return fmt::format("no rest in state {}, step {}: {}", NameOf(match.m_MatchState), NameOf(match.m_StepType),
-                       cause.value_or("nothing is marked as busy"));
+    return fmt::format("no rest in state {}, step {}: {}", NameOf(match.m_MatchState),
+                       NameOf(match.m_StepType), cause.value_or("nothing is marked as busy"));
 }

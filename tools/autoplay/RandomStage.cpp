@@ -101,7 +101,8 @@ private:
         for (int belts = UpTo(2); belts > 0; --belts) {
             std::vector<Cell> path;
             Cell heading = m_Random.Pick(kSideSteps);
-            for (Cell cell = AnyCell(); IsFree(cell) && std::ranges::count(path, cell) == 0; cell = cell + heading) {
+            for (Cell cell = AnyCell(); IsFree(cell) && std::ranges::count(path, cell) == 0;
+                 cell = cell + heading) {
                 path.push_back(cell);
                 if (Sometimes()) heading = {-heading.y, heading.x};
             }
@@ -127,7 +128,8 @@ private:
         for (int steles = Sometimes() ? UpTo(3) : 0; steles > 0; --steles) {
             const Cell corner = AnyCell();
             const SteleType shape = m_Random.Pick(kMembers<SteleType>).value;
-            if (Covers(corner, SteleSize(shape), [this](Cell cell) { return cell.IsOnGrid() && !Has(cell, Stele); })) {
+            if (Covers(corner, SteleSize(shape),
+                       [this](Cell cell) { return cell.IsOnGrid() && !Has(cell, Stele); })) {
                 AddStele(m_Stage, corner, shape, UpTo(3));
             }
         }
@@ -150,7 +152,8 @@ private:
         for (int creators = UpTo(4); creators > 0; --creators) {
             const Cell cell = AnyCell();
             if (!IsFree(cell)) continue;
-            const int type = m_Random.Range(static_cast<int>(Creator_Key_TimeBomb), static_cast<int>(Creator_Food) + 1);
+            const int type =
+                m_Random.Range(static_cast<int>(Creator_Key_TimeBomb), static_cast<int>(Creator_Food) + 1);
             AddPanel(m_Stage, cell, {static_cast<PanelType>(type), -1});
             m_Blocked[cell.Index()] = true;
         }
@@ -159,20 +162,24 @@ private:
     void AddWarps() {
         for (int warps = UpTo(4); warps > 0; --warps) {
             const Cell in = AnyCell(), out = AnyCell();
-            if (HasFloor(in) && HasFloor(out) && !Has(in, Warp_In) && !Has(out, Warp_Out)) AddWarp(m_Stage, in, out);
+            if (HasFloor(in) && HasFloor(out) && !Has(in, Warp_In) && !Has(out, Warp_Out))
+                AddWarp(m_Stage, in, out);
         }
     }
 
     void AddPieces() {
-        for (const auto& [name, kind] : kMembers<ItemType>) {
-            if (kind == ItemType::CondItem_Last || kind == ItemType::BonusCross || kind == ItemType::BonusBomb) continue;
+        for (const auto& [kind, name] : kMembers<ItemType>) {
+            if (kind == ItemType::CondItem_Last || kind == ItemType::BonusCross ||
+                kind == ItemType::BonusBomb)
+                continue;
             if (m_Random.Range(0, IsFood(kind) ? 10 : 3) > 0) continue;
             for (int pieces = UpTo(4); pieces > 0; --pieces) SetPiece(m_Stage, AnyCell(), kind);
             if (IsFood(kind)) m_Goals.push_back(FoodKindOf(kind));
         }
         if (Sometimes()) m_Stage.focus = {AnyCell().Index(), AnyCell().Index()};
-        for (ItemType& jewel : m_Stage.JewelTreeItem) jewel = m_Random.Pick(std::array{
-            ItemType::Line_X, ItemType::Line_C, ItemType::Bomb, ItemType::Butterfly, ItemType::Key, ItemType::JellyMon});
+        for (ItemType& jewel : m_Stage.JewelTreeItem)
+            jewel = m_Random.Pick(std::array{ItemType::Line_X, ItemType::Line_C, ItemType::Bomb,
+                                             ItemType::Butterfly, ItemType::Key, ItemType::JellyMon});
     }
 
     void SetSpawnRules() {
@@ -186,9 +193,9 @@ private:
         }
         if (Sometimes()) m_Stage.defaultSpawnLine[m_Random.Range(0, MaxX)] = false;
         m_Stage.foodSpawnLine.fill(true);
-        for (int* setting : {&m_Stage.food_MaxExist, &m_Stage.food_Interval, &m_Stage.food_SpawnCnt, &m_Stage.Bear_MaxExist,
-                             &m_Stage.Bear_Interval, &m_Stage.Bear_SpawnCount, &m_Stage.IceCream_Interval,
-                             &m_Stage.IceCreamCreator_Interval}) {
+        for (int* setting : {&m_Stage.food_MaxExist, &m_Stage.food_Interval, &m_Stage.food_SpawnCnt,
+                             &m_Stage.Bear_MaxExist, &m_Stage.Bear_Interval, &m_Stage.Bear_SpawnCount,
+                             &m_Stage.IceCream_Interval, &m_Stage.IceCreamCreator_Interval}) {
             *setting = UpTo(3);
         }
         m_Stage.TimeBomb_FirstCount = m_Random.Range(4, 25);
@@ -198,7 +205,8 @@ private:
 
     void ChooseGoals() {
         m_Goals.push_back(static_cast<MissionKind>(UpTo(MatchDefine::AppearColorMin)));
-        m_Goals.push_back(m_Random.Pick(std::array{MissionKind::Line, MissionKind::Bomb, MissionKind::Line_Line, MissionKind::Rainbow}));
+        m_Goals.push_back(m_Random.Pick(
+            std::array{MissionKind::Line, MissionKind::Bomb, MissionKind::Line_Line, MissionKind::Rainbow}));
         m_Random.Shuffle(m_Goals);
         m_Goals.resize(std::min<size_t>(m_Goals.size(), UpTo(3)));
         for (MissionKind kind : m_Goals) AddGoal(m_Stage, kind, UpTo(kind <= MissionKind::Orange ? 50 : 4));

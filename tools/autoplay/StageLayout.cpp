@@ -14,7 +14,8 @@ void AddQuarters(Stage& stage, Cell corner, PanelType first, int defence) {
 }
 
 int CountPanels(const Stage& stage, PanelType type) {
-    return static_cast<int>(std::ranges::count_if(stage.panels, [type](const Pannels& cell) { return cell.Find(type); }));
+    return static_cast<int>(
+        std::ranges::count_if(stage.panels, [type](const Pannels& cell) { return cell.Find(type); }));
 }
 
 ConveyerBeltDir SideOf(Cell step) {
@@ -55,13 +56,15 @@ void AddPanel(Stage& stage, Cell cell, PanelData layer) {
         layers.clear();
         SetPiece(stage, cell, ItemType::None);
     }
-    const auto above = std::ranges::find_if(layers, [&](const PanelData& other) { return other.paneltype < layer.paneltype; });
+    const auto above = std::ranges::find_if(
+        layers, [&](const PanelData& other) { return other.paneltype < layer.paneltype; });
     layers.insert(above, std::move(layer));
 }
 
 void SetPiece(Stage& stage, Cell cell, ItemType kind, ColorType color) {
     using enum ItemType;
-    const bool hasColor = kind != None && kind != Rainbow && kind != Donut && kind != Spiral && kind != Ghost && kind < BonusCross;
+    const bool hasColor = kind != None && kind != Rainbow && kind != Donut && kind != Spiral &&
+                          kind != Ghost && kind < BonusCross;
     stage.items.at(cell.Index()) = kind;
     stage.colors.at(cell.Index()) = hasColor ? color : ColorType::None;
 }

@@ -23,7 +23,8 @@ public:
     Landing MatchAt(Cell cell) const {
         Landing landing{.cell = cell, .color = At(cell)};
         if (landing.color == ColorType::None) return landing;
-        const int up = Run(cell, {0, -1}), down = Run(cell, {0, 1}), left = Run(cell, {-1, 0}), right = Run(cell, {1, 0});
+        const int up = Run(cell, {0, -1}), down = Run(cell, {0, 1}), left = Run(cell, {-1, 0}),
+                  right = Run(cell, {1, 0});
         const int across = left + right + 1, along = up + down + 1;
         for (int i = -left; across >= 3 && i <= right; ++i) landing.group.set((cell + Cell{i, 0}).Index());
         for (int i = -up; along >= 3 && i <= down; ++i) landing.group.set((cell + Cell{0, i}).Index());

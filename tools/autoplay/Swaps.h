@@ -26,7 +26,8 @@ struct Swap {
     Landing landings[2];
 };
 
-/// Every drag that the stage in play would accept. An exchange stands in it once, a combination both ways round.
+/// Every drag that the stage in play would accept. An exchange stands in it once, a combination both ways
+/// round.
 std::vector<Swap> FindSwaps();
 /// Every launch of a full jelly monster.
 std::vector<Move> FindLaunches();

@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/prctl.h>
 #include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 #include <vector>
 
 namespace {
@@ -40,7 +40,8 @@ public:
     }
 
 private:
-    [[noreturn]] static void Serve(std::FILE* out, int64_t first, int64_t count, int stride, const Task& task) {
+    [[noreturn]] static void Serve(std::FILE* out, int64_t first, int64_t count, int stride,
+                                   const Task& task) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         for (int64_t index = first; index < count; index += stride) {
             const std::string answer = task(index);
