@@ -1,0 +1,264 @@
+/// Which cells the abilities strike, alone and in every pair, and what they count for.
+
+#include "abilities/AbilityManager.h"
+#include "support/Arena.h"
+
+namespace {
+
+using enum ItemType;
+using enum ColorType;
+using Goal = MissionKind;
+using Shape = bool (*)(int dx, int dy);
+
+constexpr Cell kCentre{4, 4}, kLeft{3, 4};
+
+// Shapes, by a cell's distances from the centre.
+constexpr Shape kRow = [](int, int dy) { return dy == 0; };
+constexpr Shape kColumn = [](int dx, int) { return dx == 0; };
+constexpr Shape kDiagonals = [](int dx, int dy) { return dx == dy; };
+constexpr Shape kDiamond = [](int dx, int dy) { return dx + dy <= 2; };
+constexpr Shape kPlus = [](int dx, int dy) { return dx == 0 || dy == 0; };
+constexpr Shape kStar = [](int dx, int dy) { return dx == 0 || dy == 0 || dx == dy; };
+constexpr Shape kWidePlus = [](int dx, int dy) { return dx <= 1 || dy <= 1; };
+constexpr Shape kWideDiagonals = [](int dx, int dy) { return std::abs(dx - dy) <= 1; };
+constexpr Shape kBigSquare = [](int dx, int dy) { return dx <= 3 && dy <= 3; };
+constexpr Shape kEverything = [](int, int) { return true; };
+
+std::vector<std::string> Picture(Shape shape, Cell centre) {
+    std::vector<std::string> rows(9, std::string(9, '.'));
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (shape(std::abs(x - centre.x), std::abs(y - centre.y))) rows[y][x] = '#';
+        }
+    }
+    return rows;
+}
+
+ColorType ColorFor(ItemType type, ColorType color) {
+    return type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type) ? ColorType::None
+                                                                                                : color;
+}
+
+TEST(Blast, EachSpecialPieceStrikesItsShapeAndStopsAtTheEdge) {
+    const struct {
+        ItemType type;
+        Shape shape;
+        Goal goal;
+    } cases[] = {
+        {Line_X, kRow, Goal::Line},
+        {Line_Y, kColumn, Goal::Line},
+        {Line_C, kDiagonals, Goal::Cross},
+        {Bomb, kDiamond, Goal::Bomb},
+        {BonusBomb, [](int dx, int dy) { return dx + dy <= 1; }, Goal::None},
+        {BonusCross, [](int dx, int dy) { return dx == dy && dx <= 1; }, Goal::None},
+    };
+    for (const auto& [type, shape, goal] : cases) {
+        for (Cell cell : {kCentre, Cell{8, 0}}) {
+            SCOPED_TRACE(fmt::format("{} at {},{}", NameOf(type), cell.x, cell.y));
+            Arena arena;
+            arena.Put(cell, type, RED);
+            if (goal != Goal::None) arena.AddGoal(MissionType::OrderS, goal);
+            arena.LayWafers();
+            arena.Start();
+            arena.Hit(cell);
+            EXPECT_EQ(Arena::Struck(), Picture(shape, cell));
+            EXPECT_EQ(arena.Collected(goal), goal != Goal::None);
+        }
+    }
+}
+
+struct Pair {
+    ItemType first, second;
+    /// Null where chance decides.
+    Shape shape;
+    std::vector<std::pair<Goal, int>> goals;
+};
+
+// A rainbow's partner is red, and so are two plain pieces on the field.
+const Pair kPairs[] = {
+    {Line_X, Line_X, kPlus, {{Goal::Line, 2}, {Goal::Line_Line, 1}}},
+    {Line_X, Line_Y, kPlus, {{Goal::Line, 2}, {Goal::Line_Line, 1}}},
+    {Line_Y, Line_Y, kPlus, {{Goal::Line, 2}, {Goal::Line_Line, 1}}},
+    {Line_C, Line_X, kStar, {{Goal::Line, 1}, {Goal::Cross, 1}, {Goal::Cross_Line, 1}}},
+    {Line_C, Line_Y, kStar, {{Goal::Line, 1}, {Goal::Cross, 1}, {Goal::Cross_Line, 1}}},
+    {Line_C, Line_C, kStar, {{Goal::Cross, 2}, {Goal::Cross_Cross, 1}, {Goal::Cross_Line, 0}}},
+    {Bomb, Line_X, kWidePlus, {{Goal::Line, 1}, {Goal::Bomb, 1}, {Goal::Bomb_Line, 1}}},
+    {Bomb, Line_Y, kWidePlus, {{Goal::Line, 1}, {Goal::Bomb, 1}, {Goal::Bomb_Line, 1}}},
+    {Bomb, Line_C, kWideDiagonals, {{Goal::Cross, 1}, {Goal::Bomb, 1}, {Goal::Bomb_Cross, 1}}},
+    {Bomb, Bomb, kBigSquare, {{Goal::Bomb, 2}, {Goal::Bomb_Bomb, 1}}},
+    {Butterfly, Butterfly, nullptr, {}},
+    {Line_X, Butterfly, nullptr, {{Goal::Line, 1}, {Goal::Line_Line, 0}}},
+    {Line_Y, Butterfly, nullptr, {{Goal::Line, 1}}},
+    {Line_C, Butterfly, nullptr, {{Goal::Cross, 1}}},
+    {Bomb, Butterfly, nullptr, {{Goal::Bomb, 1}}},
+    {Rainbow, Normal, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 3}}},
+    {Rainbow, JellyBear, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}, {Goal::Bear, 1}}},
+    {Rainbow, TimeBomb, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}, {Goal::TimeBomb, 1}}},
+    {Rainbow, Mystery, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Rainbow, Chameleon, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Rainbow, ItemType::JellyMon, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Rainbow, Key, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Rainbow, Butterfly, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Rainbow, Line_X, nullptr, {{Goal::Rainbow_Line, 1}, {Goal::Red, 2}, {Goal::Line, 3}}},
+    {Rainbow, Line_Y, nullptr, {{Goal::Rainbow_Line, 1}, {Goal::Red, 2}, {Goal::Line, 3}}},
+    {Rainbow, Line_C, nullptr, {{Goal::Rainbow_Cross, 1}, {Goal::Red, 2}, {Goal::Cross, 3}}},
+    {Rainbow, Bomb, nullptr, {{Goal::Rainbow_Bomb, 1}, {Goal::Red, 2}, {Goal::Bomb, 3}}},
+    {Rainbow, Rainbow, kEverything, {{Goal::Rainbow, 2}, {Goal::Rainbow_Rainbow, 1}, {Goal::Red, 2}}},
+    {Ghost, Normal, nullptr, {{Goal::Red, 3}, {Goal::Bomb, 2}}},
+    {Ghost, Line_X, nullptr, {{Goal::Line, 1}, {Goal::Bomb, 2}}},
+    {Ghost, Bomb, nullptr, {{Goal::Bomb, 3}, {Goal::Bomb_Bomb, 0}}},
+    {Ghost, Rainbow, nullptr, {{Goal::Rainbow, 1}, {Goal::Red, 2}}},
+    {Ghost, Ghost, nullptr, {{Goal::Red, 2}, {Goal::Bomb, 2}}},
+    {Ghost, Donut, nullptr, {{Goal::Donut, 1}, {Goal::Bomb, 2}}},
+    {Ghost, Misson_Food2, nullptr, {{Goal::Bomb, 2}}},
+    {Ghost, ItemType::JellyMon, nullptr, {{Goal::Bomb, 2}}},
+};
+
+MissionType TypeOf(Goal goal) {
+    if (goal == Goal::Bear) return MissionType::Bear;
+    return goal >= Goal::Line ? MissionType::OrderS : MissionType::OrderN;
+}
+
+void PlayPair(const Pair& pair, ItemType dragged, ItemType still) {
+    SCOPED_TRACE(fmt::format("{} onto {}", NameOf(dragged), NameOf(still)));
+    Arena arena;
+    arena.Put(kLeft, dragged, ColorFor(dragged, RED));
+    arena.Put(kCentre, still, ColorFor(still, RED));
+    arena.Put({0, 0}, Normal, RED);
+    arena.Put({8, 7}, Normal, RED);
+    arena.stage.Mystery_SettingType = MysterySettingType::Mystery_Empty;
+    for (const auto& [goal, count] : pair.goals) arena.AddGoal(TypeOf(goal), goal);
+    arena.LayWafers();
+    arena.Start();
+    const int moves = MatchManager::Instance->m_CSD->limit_Move;
+    const int partners = Arena::Count(pair.second);
+
+    arena.Swap(kLeft, kCentre);
+    EXPECT_EQ(MatchManager::Instance->m_CSD->limit_Move, moves - 1);
+    for (const auto& [goal, count] : pair.goals) EXPECT_EQ(arena.Collected(goal), count) << NameOf(goal);
+    if (pair.shape) {
+        EXPECT_EQ(Arena::Struck(), Picture(pair.shape, kCentre));
+    }
+    EXPECT_EQ(Arena::CountLive(pair.first), 0);
+    const bool survives = IsFood(pair.second) || pair.second == ItemType::JellyMon;
+    EXPECT_EQ(Arena::CountLive(pair.second), survives ? partners : 0);
+}
+
+TEST(Combination, EveryPairComesToRestWithItsGoalsCountedWhicheverPieceIsDragged) {
+    for (const Pair& pair : kPairs) {
+        PlayPair(pair, pair.first, pair.second);
+        if (pair.first != pair.second) PlayPair(pair, pair.second, pair.first);
+    }
+}
+
+TEST(Combination, ARainbowOnlySwapsBackWithAPieceThatHasNoColour) {
+    for (ItemType partner : {Donut, Spiral, Misson_Food2}) {
+        Arena arena;
+        arena.Put(kLeft, Rainbow);
+        arena.Put(kCentre, partner);
+        arena.Start();
+        arena.Swap(kLeft, kCentre);
+        EXPECT_EQ(Arena::KindAt(kLeft), Rainbow) << NameOf(partner);
+    }
+}
+
+TEST(Combination, APressDuringTheSwapDoesNotChangeThePair) {
+    Arena arena;
+    arena.Put(kLeft, Line_X, RED);
+    arena.Put(kCentre, Line_Y, BLUE);
+    arena.LayWafers();
+    arena.Start().Drag(kLeft, kCentre);
+    ASSERT_TRUE(MatchManager::Instance->isSwitching);
+    arena.Tap({0, 0});
+    arena.Settle();
+    EXPECT_EQ(Arena::Struck(), Picture(kPlus, kCentre));
+}
+
+TEST(Sweep, EndsAtASpiralOrASmallTreeWhichItStillHits) {
+    Arena arena;
+    arena.Put({4, 0}, Line_X, RED);
+    arena.Put({2, 0}, Spiral);
+    arena.Lay({6, 0}, PanelType::S_Tree, 3);
+    arena.LayWafers();
+    arena.Start();
+    arena.Hit({4, 0});
+    EXPECT_EQ(Arena::Struck()[0], "...###...");
+    EXPECT_EQ(Arena::Count(Spiral), 0);
+    EXPECT_EQ(Arena::LayersAt({6, 0}, PanelType::S_Tree), 2);
+}
+
+TEST(Sweep, CarriesJamOverAWallButNotPastABlock) {
+    Arena arena;
+    arena.Put({4, 0}, Line_X, RED);
+    arena.Lay({4, 0}, PanelType::Jam, -1);
+    arena.Lay({2, 0}, PanelType::Fixed_Block);
+    arena.Lay({6, 0}, PanelType::Bread_Block, 3);
+    arena.Put({8, 0}, Normal, BLUE);
+    arena.AddGoal(MissionType::Jam, Goal::Jam);
+    arena.Start();
+    arena.Hit({4, 0});
+
+    std::string jam;
+    for (int x = 0; x < 9; ++x) jam += Arena::At({x, 0}).IsJamBoard ? 'j' : '.';
+    EXPECT_EQ(jam, "jj.jjj...");
+    EXPECT_EQ(arena.Collected(Goal::Jam), 4);
+    EXPECT_EQ(Arena::Count(Normal), 0) << "the sweep itself goes on";
+}
+
+TEST(Sweep, TheTurnWaitsWhileItCrossesHoles) {
+    Arena arena;
+    arena.Put({0, 0}, Line_X, RED);
+    for (int x = 1; x < 8; ++x) arena.Lay({x, 0}, PanelType::Default_Empty, -1);
+    arena.Put({8, 0}, Normal, BLUE);
+    Game& game = arena.Start();
+    arena.Burst({0, 0});
+    ASSERT_TRUE(game.StepUntil([] { return MatchManager::Instance->m_StepType != StepType::Matching; }));
+    EXPECT_EQ(Arena::Count(Normal), 0);
+}
+
+TEST(Booster, TheHammerStrikesOneCellAndTheCrossBombItsRowAndColumn) {
+    const std::pair<Routine (AbilityManager::*)(Board*, Action), Shape> cases[] = {
+        {&AbilityManager::Hammer, [](int dx, int dy) { return dx + dy == 0; }},
+        {&AbilityManager::CrossBomb, kPlus},
+    };
+    for (const auto& [booster, shape] : cases) {
+        Arena arena;
+        arena.LayWafers();
+        arena.Start();
+        AbilityManager& abilities = *AbilityManager::Instance;
+        abilities.StartRoutine((abilities.*booster)(&Arena::At(kCentre), nullptr));
+        arena.Settle();
+        EXPECT_EQ(Arena::Struck(), Picture(shape, kCentre));
+    }
+}
+
+TEST(Bonus, EachPieceScoresOneMultipleMoreThanTheLast) {
+    Arena arena;
+    for (int x : {0, 4, 8}) arena.Put({x, 0}, BonusBomb);
+    arena.Start();
+    const int base = Arena::At({0, 0}).m_item->DestoryScore;
+    for (int x : {0, 4, 8}) arena.Hit({x, 0});
+    EXPECT_EQ(MatchManager::Instance->GameScore, base * (1 + 2 + 3));
+}
+
+TEST(Ability, NoneOutlivesItsStage) {
+    for (const Pair& pair : kPairs) {
+        SCOPED_TRACE(fmt::format("{} and {}", NameOf(pair.first), NameOf(pair.second)));
+        Arena arena;
+        arena.Put(kLeft, pair.first, ColorFor(pair.first, RED));
+        arena.Put(kCentre, pair.second, ColorFor(pair.second, RED));
+        arena.Put({0, 0}, Normal, RED);
+        arena.LayWafers();
+        arena.Start().Drag(kLeft, kCentre);
+        arena.Wait(0.4f);
+
+        MatchManager::Instance->StartGame(std::make_unique<Stage>(arena.stage));
+        arena.Wait(5);
+        EXPECT_EQ(Arena::Struck(), Picture([](int, int) { return false; }, kCentre));
+        EXPECT_EQ(Arena::CountLive(pair.first), Arena::Count(pair.first));
+        EXPECT_EQ(Arena::KindAt({0, 0}), Normal);
+        EXPECT_FALSE(MatchManager::Instance->SpecialEffect);
+    }
+}
+
+}  // namespace

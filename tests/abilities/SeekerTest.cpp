@@ -1,0 +1,162 @@
+/// The abilities that choose their own targets: lightning, the butterfly and the ghost.
+
+#include "abilities/AbilityManager.h"
+#include "abilities/FlyTargets.h"
+#include "support/Arena.h"
+
+namespace {
+
+using enum ItemType;
+using enum ColorType;
+
+void Thunder(Cell cell) {
+    AbilityManager::Instance->StartRoutine(AbilityManager::Instance->ColorThunder(&Arena::At(cell), nullptr));
+}
+
+TEST(Lightning, TakesEveryPieceOfTheColourButAMonsterAndOnlyCracksACage) {
+    Arena arena;
+    for (int x : {0, 2, 4}) arena.Put({x, 0}, Normal, RED);
+    arena.Lay({4, 0}, PanelType::Ice_Cage, 2);
+    arena.Put({6, 0}, ItemType::JellyMon, RED);
+    arena.Put({8, 0}, Normal, BLUE);
+    arena.AddGoal(MissionType::OrderN, MissionKind::Red);
+    arena.Start();
+    Thunder({0, 0});
+    arena.Settle();
+    EXPECT_EQ(arena.Collected(MissionKind::Red), 2);
+    EXPECT_EQ(Arena::LayersAt({4, 0}, PanelType::Ice_Cage), 1);
+    EXPECT_EQ(Arena::KindAt({6, 0}), ItemType::JellyMon);
+    EXPECT_EQ(Arena::KindAt({8, 0}), Normal);
+}
+
+TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
+    Arena arena;
+    for (int x : {0, 2, 4, 6, 8}) arena.Put({x, 0}, Normal, RED);
+    arena.Start();
+    Thunder({0, 0});
+    arena.Wait(0.25f);
+    const Item* struck = Arena::At({0, 0}).m_item;
+    ASSERT_EQ(Arena::At({0, 0}).GenItem(Normal, BLUE), struck) << "the pool hands the same object out again";
+    Arena::At({2, 0}).ItemDestroy();
+    arena.Settle();
+    EXPECT_EQ(Arena::Count(Normal), 1);
+    EXPECT_EQ(Arena::KindAt({0, 0}), Normal);
+}
+
+TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
+    Arena arena;
+    arena.stage.appearColor = {true, true, false, false, false, false};
+    for (int x = 0; x < 8; ++x) arena.Put({x, 0}, Normal, x % 2 ? RED : YELLOW);
+    arena.Put({8, 0}, Rainbow);
+    arena.Start();
+    arena.Hit({8, 0});
+    EXPECT_EQ(Arena::Count(Normal), 4);
+    EXPECT_EQ(Arena::At({0, 0}).IsItemExist(), Arena::At({6, 0}).IsItemExist());
+    EXPECT_NE(Arena::At({0, 0}).IsItemExist(), Arena::At({1, 0}).IsItemExist());
+}
+
+TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPieces) {
+    const Cell donut{1, 0}, belowFood{2, 8}, wafer{3, 0}, key{4, 0}, bread{5, 0}, plain{6, 0};
+    Arena arena;
+    arena.stage.items.fill(ItemType::None);
+    for (int x : {4, 5, 7}) arena.Put({x, 8}, ItemType::JellyMon, Arena::kSpareColor);
+    arena.Put(donut, Donut);
+    arena.Put({2, 7}, Misson_Food1);
+    arena.Put(belowFood, Normal, RED);
+    arena.Lay(wafer, PanelType::Wafer_floor);
+    arena.Put(key, Key, RED);
+    arena.Lay(bread, PanelType::Bread_Block);
+    arena.Put(plain, Normal, BLUE);
+    arena.AddGoal(MissionType::Wafer, MissionKind::Wafer);
+    arena.AddGoal(MissionType::Food, MissionKind::StrawberryCake);
+    arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
+    arena.Start();
+
+    const auto expectTarget = [](const Board& cell) {
+        for (int draw = 0; draw < 20; ++draw) ASSERT_EQ(GetFlyTargetBoard(false), &cell) << cell.X << "," << cell.Y;
+    };
+    const auto holding = [](ItemType type) -> Board& {
+        return **std::ranges::find(MatchManager::Instance->m_ListBoard, type, &Board::ItemKind);
+    };
+    expectTarget(holding(Donut));
+    holding(Donut).ItemDestroy();
+    expectTarget(Arena::At(belowFood));
+    Arena::At(belowFood).ItemDestroy();
+    MissionManager::Instance->List_MsInfo_PC[2].count = 0;
+    expectTarget(Arena::At(wafer));
+    Arena::At(wafer).PanelDestroy(PanelType::Wafer_floor);
+    expectTarget(holding(Key));
+    holding(Key).ItemDestroy();
+    expectTarget(Arena::At(bread));
+    Arena::At(bread).PanelDestroy(PanelType::Bread_Block);
+    expectTarget(holding(Normal));
+    holding(Normal).ItemDestroy();
+    EXPECT_EQ(GetFlyTargetBoard(false), nullptr);
+}
+
+TEST(Butterfly, ThreeFromAPairTakeDifferentTargetsAndOneWithoutATargetStaysHome) {
+    for (int donuts : {2, 3, 4}) {
+        Arena arena;
+        arena.Put({3, 4}, Butterfly, RED);
+        arena.Put({4, 4}, Butterfly, BLUE);
+        for (int i = 0; i < donuts; ++i) arena.Put({8, 2 * i}, Donut);
+        arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
+        arena.Start();
+        arena.Swap({3, 4}, {4, 4});
+        EXPECT_EQ(arena.Collected(MissionKind::Donut), std::min(donuts, 3));
+        EXPECT_EQ(Arena::CountLive(Butterfly), 0);
+    }
+}
+
+TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
+    const std::pair<ItemType, Cell> reached[] = {{Line_X, {0, 2}}, {Line_Y, {6, 7}}, {Line_C, {8, 0}}, {Bomb, {6, 0}}};
+    for (const auto& [carried, cell] : reached) {
+        Arena arena;
+        arena.Put({1, 5}, Butterfly, RED);
+        arena.Put({2, 5}, carried, BLUE);
+        arena.Put({6, 2}, Donut);
+        arena.Lay(cell, PanelType::Bread_Block, 2);
+        arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
+        arena.Start();
+        arena.Swap({1, 5}, {2, 5});
+        EXPECT_EQ(Arena::Count(Donut), 0) << NameOf(carried);
+        EXPECT_EQ(Arena::LayersAt(cell, PanelType::Bread_Block), 1) << NameOf(carried);
+    }
+}
+
+TEST(Butterfly, TakesJamAlong) {
+    Arena arena;
+    arena.Put({0, 0}, Butterfly, RED);
+    arena.Lay({0, 0}, PanelType::Jam, -1);
+    arena.AddGoal(MissionType::Jam, MissionKind::Jam);
+    arena.Start();
+    arena.Hit({0, 0});
+    EXPECT_EQ(arena.Collected(MissionKind::Jam), 1);
+}
+
+TEST(Butterfly, FindsTheLastBiteOfACake) {
+    Arena arena;
+    arena.Put({0, 0}, Butterfly, RED);
+    arena.LayBlockOfFour({5, 7}, PanelType::Cake_A, 3);
+    arena.Start();
+    for (Cell quarter : {Cell{5, 7}, Cell{6, 7}, Cell{5, 8}}) arena.Hit(quarter, 2);
+    arena.Hit({6, 8});
+    arena.Hit({0, 0});
+    EXPECT_FALSE(Arena::At({5, 7}).IsCakeBoard);
+}
+
+TEST(Ghost, MakesAtMostThreeBombs) {
+    for (int plain : {0, 2, 4}) {
+        Arena arena;
+        arena.Put({4, 4}, Ghost);
+        const Cell corners[] = {{0, 0}, {8, 0}, {8, 8}, {0, 7}};
+        for (int i = 0; i < plain; ++i) arena.Put(corners[i], Normal, RED);
+        arena.AddGoal(MissionType::OrderS, MissionKind::Bomb);
+        arena.Start();
+        arena.Hit({4, 4});
+        EXPECT_EQ(arena.Collected(MissionKind::Bomb), std::min(plain, 3));
+        EXPECT_EQ(Arena::Count(Ghost), 0);
+    }
+}
+
+}  // namespace

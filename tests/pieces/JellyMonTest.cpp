@@ -1,0 +1,97 @@
+#include "pieces/items/JellyMon.h"
+
+#include "support/Arena.h"
+
+namespace {
+
+constexpr Cell kFirst{0, 0}, kSecond{8, 0}, kTarget{4, 4};
+
+class JellyMonster : public testing::Test {
+protected:
+    JellyMonster() {
+        arena.Put(kFirst, ItemType::JellyMon, ColorType::RED);
+        arena.Put(kSecond, ItemType::JellyMon, ColorType::BLUE);
+        arena.LayWafers();
+    }
+
+    static JellyMon& Monster(Cell cell) { return static_cast<JellyMon&>(*Arena::At(cell).m_item); }
+    static void Feed(Cell cell, int pieces) {
+        for (int i = 0; i < pieces; ++i) Monster(cell).EatCount();
+    }
+    static bool IsAiming() { return MatchManager::Instance->m_TouchState == TouchState::JellyMonDrop; }
+
+    Arena arena;
+};
+
+TEST_F(JellyMonster, EatsWhatIsMatchedWithItAndStays) {
+    arena.Put({1, 0}, ItemType::Normal, ColorType::RED);
+    arena.Put({3, 0}, ItemType::Normal, ColorType::RED);
+    arena.Start();
+    arena.Swap({3, 0}, {2, 0});
+    ASSERT_EQ(Arena::KindAt(kFirst), ItemType::JellyMon);
+    EXPECT_EQ(Monster(kFirst).m_EatCnt, 2);
+    EXPECT_EQ(Arena::Count(ItemType::Normal), 0);
+}
+
+TEST_F(JellyMonster, IsPickedUpOnlyWhenFullAndPutDownByATapOnAFullMonster) {
+    Game& game = arena.Start();
+    Feed(kFirst, JellyMon::MaxEatCnt - 1);
+    arena.Tap(kFirst);
+    EXPECT_FALSE(IsAiming());
+
+    Feed(kFirst, 1);
+    arena.Tap(kFirst);
+    EXPECT_TRUE(IsAiming());
+    arena.Tap(kSecond);
+    game.Drag(kTarget, {5, 4});
+    EXPECT_TRUE(IsAiming()) << "neither a hungry monster nor a drag is a target";
+    arena.Tap(kFirst);
+    EXPECT_FALSE(IsAiming());
+    EXPECT_FALSE(JellyMon::JellyMon_Fly);
+}
+
+TEST_F(JellyMonster, ALaunchBurstsTheSquareAroundItsTargetWhateverTheOtherMonstersDo) {
+    arena.Start();
+    Feed(kFirst, JellyMon::MaxEatCnt);
+    arena.Tap(kFirst);
+    arena.Tap(kTarget);
+    arena.Wait(0.2f);
+    Arena::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
+    Feed(kSecond, JellyMon::BurstEatCnt);
+    arena.Settle();
+
+    EXPECT_THAT(Arena::Struck(), testing::ElementsAre(".........", ".........", ".........", "...###...", "...###...",
+                                                      "...###...", ".........", ".........", "........."));
+    EXPECT_EQ(Monster(kFirst).m_EatCnt, 0);
+    EXPECT_EQ(Monster(kSecond).m_EatCnt, JellyMon::BurstEatCnt);
+    EXPECT_FALSE(IsAiming());
+}
+
+TEST_F(JellyMonster, OverfedItBurstsWhereItStandsEvenAsTheGroundGoesAndAnotherAppears) {
+    arena.Start();
+    Feed(kFirst, JellyMon::BurstEatCnt + 2);
+    Arena::At({0, 1}).ItemDestroy();
+    Arena::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
+    const int monsters = Arena::Count(ItemType::JellyMon);
+    arena.Settle();
+
+    EXPECT_EQ(Arena::Count(ItemType::JellyMon), monsters - 1);
+    EXPECT_EQ(Arena::KindAt({6, 0}), ItemType::JellyMon);
+    EXPECT_EQ(Arena::Struck()[1], "##.......");
+    EXPECT_EQ(Arena::Struck()[2], ".........");
+    EXPECT_FALSE(JellyMon::JellyMon_Fly);
+}
+
+TEST_F(JellyMonster, ALaunchEndsWithItsStage) {
+    arena.Start();
+    Feed(kFirst, JellyMon::MaxEatCnt);
+    arena.Tap(kFirst);
+    arena.Tap(kTarget);
+    ASSERT_TRUE(JellyMon::JellyMon_Fly);
+    MatchManager::Instance->StartGame(std::make_unique<Stage>(arena.stage));
+    arena.Wait(3);
+    EXPECT_FALSE(JellyMon::JellyMon_Fly);
+    EXPECT_EQ(Arena::Struck()[kTarget.y], ".........");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+/// The stage pieces, the rules by which they enter, and the gesture and the fall that all pieces share.
+
+#include "engine/motion/Tweener.h"
+#include "engine/widgets/UILabel.h"
+#include "pieces/ItemManager.h"
+#include "pieces/items/TimeBombItem.h"
+#include "support/Arena.h"
+
+namespace {
+
+using enum ItemType;
+using enum ColorType;
+
+TEST(Pieces, EveryKindHasATemplate) {
+    Arena arena;
+    arena.Start();
+    for (ItemType type : kMembers<ItemType>) {
+        const bool isReal = type != ItemType::None && type != CondItem_Last;
+        EXPECT_EQ(ItemManager::Instance->CreateItem(type) != nullptr, isReal) << NameOf(type);
+    }
+}
+
+TEST(Pieces, OnlyDonutsAndSpiralsGoWithABurstBesideThem) {
+    for (ItemType type : {Donut, Spiral, JellyBear, TimeBomb, Mystery, Key, Ghost, Misson_Food2}) {
+        Arena arena;
+        arena.Put({4, 0}, type, BLUE);
+        arena.Put({5, 0}, Normal, RED);
+        arena.Start();
+        arena.Hit({5, 0});
+        EXPECT_EQ(Arena::Count(type), type == Donut || type == Spiral ? 0 : 1) << NameOf(type);
+    }
+}
+
+TEST(Pieces, ABearUnderACageStaysAndIsNotCountedUntilItIsFree) {
+    const Cell cage{2, 4};
+    Arena arena;
+    arena.Put(cage, JellyBear, RED);
+    arena.Lay(cage, PanelType::Lolly_Cage);
+    arena.AddGoal(MissionType::Bear, MissionKind::Bear);
+    arena.Start();
+    arena.SpendMove();
+    arena.Hit(cage);
+    ASSERT_EQ(Arena::KindAt(cage), JellyBear);
+    EXPECT_EQ(arena.Collected(MissionKind::Bear), 0);
+
+    arena.SpendMove();
+    ASSERT_EQ(Arena::KindAt({2, 3}), JellyBear);
+    arena.Hit({2, 3});
+    EXPECT_EQ(arena.Collected(MissionKind::Bear), 1);
+}
+
+TEST(Pieces, AnotherColourIsNeverTheSameUnlessThereIsNoOther) {
+    Arena arena;
+    arena.Put({0, 0}, Normal, RED);
+    arena.Start();
+    Item& piece = *Arena::At({0, 0}).m_item;
+    for (int draw = 0; draw < 100; ++draw) {
+        const ColorType before = piece.m_Color;
+        piece.SetColorRandomOther();
+        ASSERT_NE(piece.m_Color, before);
+    }
+    const ColorType only = piece.m_Color;
+    MatchManager::Instance->m_AppearColor = {only};
+    piece.SetColorRandomOther();
+    EXPECT_EQ(piece.m_Color, only);
+}
+
+TEST(TimeBomb, WarnsFromFiveMovesDownAndThrobsFromThree) {
+    Arena arena;
+    arena.Put({0, 0}, TimeBomb, RED);
+    arena.stage.TimeBomb_FirstCount = 7;
+    Game& game = arena.Start();
+    const auto& bomb = static_cast<TimeBombItem&>(*Arena::At({0, 0}).m_item);
+
+    const struct {
+        const char* text;
+        int warnings;
+        bool throbs;
+    } moves[] = {{"6", 0, false}, {"5", 1, false}, {"4", 2, false}, {"3", 3, true}, {"2", 3, true}};
+    for (const auto& [text, warnings, throbs] : moves) {
+        arena.SpendMove();
+        arena.Wait(1);
+        EXPECT_EQ(bomb.m_Text->Text(), text);
+        EXPECT_EQ(game.device.audio.TimesPlayed("timebomb_ticking"), warnings) << text;
+        EXPECT_EQ(bomb.m_TweenScale->IsEnabled(), throbs) << text;
+        EXPECT_FLOAT_EQ(bomb.Object()->LocalScale().x, 1) << text;
+    }
+}
+
+TEST(Fall, GathersPaceAndSoundsOnceWhereItEnds) {
+    Arena arena;
+    for (int y = 0; y < 9; ++y) {
+        arena.Lay({7, y}, PanelType::Fixed_Block);
+        arena.Put({8, y}, ItemType::None);
+    }
+    Game& game = arena.Start();
+    const Item* piece = Arena::At({8, 0}).GenItem(Normal, RED);
+    arena.Burst({0, 0});
+
+    std::vector<int> framesInRow(9);
+    ASSERT_TRUE(game.StepUntil([&] {
+        ++framesInRow[piece->m_Board->Y];
+        return MatchManager::Instance->AcceptsInput();
+    }));
+    EXPECT_EQ(piece->m_Board, &Arena::At({8, 8}));
+    EXPECT_GT(framesInRow[1], framesInRow[7]);
+    EXPECT_EQ(game.device.audio.TimesPlayed("drop"), 1);
+}
+
+TEST(Gesture, OnlyADragOntoASideNeighbourAsksForASwap) {
+    Arena arena;
+    Game& game = arena.Start();
+    const auto point = [](Cell cell) { return TestEngine::ScreenPoint(Arena::At(cell).Object()); };
+    const auto swapsAskedBy = [&](std::initializer_list<Cell> path) {
+        const int before = game.device.audio.TimesPlayed("blockchange");
+        game.Press(point({4, 4}));
+        for (Cell cell : path) {
+            game.Move(point(cell));
+            arena.Wait(1);
+        }
+        game.Release();
+        return game.device.audio.TimesPlayed("blockchange") - before;
+    };
+    EXPECT_EQ(swapsAskedBy({{5, 5}}), 0);
+    EXPECT_EQ(swapsAskedBy({{6, 4}}), 0);
+    EXPECT_EQ(swapsAskedBy({{5, 4}, {4, 3}}), 1);
+}
+
+/// Asks for spirals until the rule says no, and places each.
+int SpawnSpirals() {
+    int made = 0;
+    for (; ItemManager::Instance->IsCreateSpiral(&Arena::At({0, 0}), false); ++made) {
+        Arena::At({Arena::Count(Spiral), 0}).GenItem(Spiral, ColorType::None);
+    }
+    ItemManager::Instance->Spiral_IntervalApply();
+    return made;
+}
+
+TEST(SpawnRule, FillsUpToTheLeastAndThenAddsWavesUpToTheMost) {
+    const struct {
+        int least, most, interval, wave;
+        std::vector<int> madePerMove;
+    } cases[] = {
+        {3, 5, 0, 1, {3, 1, 1, 0}},
+        {0, 9, 3, 2, {0, 0, 0, 2, 0, 0, 2}},
+        {3, 0, 0, 1, {0, 0}},
+    };
+    for (const auto& [least, most, interval, wave, madePerMove] : cases) {
+        Arena arena;
+        arena.stage.Spiral_MinExist = least;
+        arena.stage.Spiral_MaxExist = most;
+        arena.stage.Spiral_Interval = interval;
+        arena.stage.Spiral_SpawnCnt = wave;
+        arena.Start();
+        std::vector<int> made(madePerMove.size());
+        std::ranges::generate(made, SpawnSpirals);
+        EXPECT_EQ(made, madePerMove);
+    }
+}
+
+TEST(SpawnRule, HeedsTheLinesTheBottlesAndBonusTime) {
+    Arena arena;
+    for (const SpawnFields& kind : kSpawnFields) {
+        (arena.stage.*kind.columns)[0] = true;
+        arena.stage.*kind.MaxExist = arena.stage.*kind.SpawnCnt = 9;
+    }
+    arena.Start();
+    ItemManager& rules = *ItemManager::Instance;
+    const auto allowed = [&](const Board* cell, bool istop) {
+        return std::vector<int>{rules.IsCreateSpiral(cell, istop), rules.IsCreateTimeBomb(cell, istop),
+                                rules.IsCreateKey(cell, istop),    rules.IsCreateDonut(cell),
+                                rules.IsCreateMystery(cell),       rules.IsCreateChameleon(cell)};
+    };
+    const Board *onLine = &Arena::At({0, 0}), *offLine = &Arena::At({1, 0});
+    using testing::ElementsAre;
+
+    EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 1, 0, 1, 1, 1));
+    Arena::At({8, 8}).GenPanel(PanelType::Bottle_Cage, 1);
+    EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 1, 1, 1, 1, 1));
+    EXPECT_THAT(allowed(offLine, true), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(allowed(offLine, false), ElementsAre(1, 1, 1, 0, 0, 0));
+    MatchManager::Instance->m_MatchState = MatchState::BonusTime;
+    EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 0, 0, 1, 0, 0));
+}
+
+}  // namespace
