@@ -99,7 +99,14 @@ void DressRainbow(RainbowItem& rainbow, SpriteRenderer& orb) {
 
 void DressButterfly(ButterFlyItem& butterfly, SpriteRenderer& picture) {
     butterfly.List_IdleFrameInfo = FramesByColor("butterfly_idle");
-    butterfly.List_FlyFrameInfo = FramesByColor("butterfly_fly");
+    // In flight it shows a frame at every step, so each picture is held, and the open wings longest.
+    constexpr size_t kWingBeat[] = {0, 0, 0, 0, 1, 1, 2, 3, 3};
+    for (const SpriteList& pictures : FramesByColor("butterfly_fly")) {
+        SpriteList& frames = butterfly.List_FlyFrameInfo.emplace_back();
+        for (size_t picture : kWingBeat) {
+            if (picture < pictures.size()) frames.push_back(pictures[picture]);
+        }
+    }
     butterfly.SpriteAnim = AddAnimation(picture, static_cast<float>(butterfly.framesPerSecond));
     SceneObject* trail = picture.Object()->CreateChild("Trail", kBehind);
     BuildButterflyTrail(*trail);

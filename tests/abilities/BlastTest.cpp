@@ -6,7 +6,7 @@
 namespace {
 
 using enum ItemType;
-using enum ColorType;
+
 using Goal = MissionKind;
 using Shape = bool (*)(int dx, int dy);
 
@@ -56,7 +56,7 @@ TEST(Blast, EachSpecialPieceStrikesItsShapeAndStopsAtTheEdge) {
         for (Cell cell : {kCentre, Cell{8, 0}}) {
             SCOPED_TRACE(fmt::format("{} at {},{}", NameOf(type), cell.x, cell.y));
             Arena arena;
-            arena.Put(cell, type, RED);
+            arena.Put(cell, type, ColorType::RED);
             if (goal != Goal::None) arena.AddGoal(MissionType::OrderS, goal);
             arena.LayWafers();
             arena.Start();
@@ -122,10 +122,10 @@ MissionType TypeOf(Goal goal) {
 void PlayPair(const Pair& pair, ItemType dragged, ItemType still) {
     SCOPED_TRACE(fmt::format("{} onto {}", NameOf(dragged), NameOf(still)));
     Arena arena;
-    arena.Put(kLeft, dragged, ColorFor(dragged, RED));
-    arena.Put(kCentre, still, ColorFor(still, RED));
-    arena.Put({0, 0}, Normal, RED);
-    arena.Put({8, 7}, Normal, RED);
+    arena.Put(kLeft, dragged, ColorFor(dragged, ColorType::RED));
+    arena.Put(kCentre, still, ColorFor(still, ColorType::RED));
+    arena.Put({0, 0}, Normal, ColorType::RED);
+    arena.Put({8, 7}, Normal, ColorType::RED);
     arena.stage.Mystery_SettingType = MysterySettingType::Mystery_Empty;
     for (const auto& [goal, count] : pair.goals) arena.AddGoal(TypeOf(goal), goal);
     arena.LayWafers();
@@ -164,8 +164,8 @@ TEST(Combination, ARainbowOnlySwapsBackWithAPieceThatHasNoColour) {
 
 TEST(Combination, APressDuringTheSwapDoesNotChangeThePair) {
     Arena arena;
-    arena.Put(kLeft, Line_X, RED);
-    arena.Put(kCentre, Line_Y, BLUE);
+    arena.Put(kLeft, Line_X, ColorType::RED);
+    arena.Put(kCentre, Line_Y, ColorType::BLUE);
     arena.LayWafers();
     arena.Start().Drag(kLeft, kCentre);
     ASSERT_TRUE(MatchManager::Instance->isSwitching);
@@ -176,7 +176,7 @@ TEST(Combination, APressDuringTheSwapDoesNotChangeThePair) {
 
 TEST(Sweep, EndsAtASpiralOrASmallTreeWhichItStillHits) {
     Arena arena;
-    arena.Put({4, 0}, Line_X, RED);
+    arena.Put({4, 0}, Line_X, ColorType::RED);
     arena.Put({2, 0}, Spiral);
     arena.Lay({6, 0}, PanelType::S_Tree, 3);
     arena.LayWafers();
@@ -189,11 +189,11 @@ TEST(Sweep, EndsAtASpiralOrASmallTreeWhichItStillHits) {
 
 TEST(Sweep, CarriesJamOverAWallButNotPastABlock) {
     Arena arena;
-    arena.Put({4, 0}, Line_X, RED);
+    arena.Put({4, 0}, Line_X, ColorType::RED);
     arena.Lay({4, 0}, PanelType::Jam, -1);
     arena.Lay({2, 0}, PanelType::Fixed_Block);
     arena.Lay({6, 0}, PanelType::Bread_Block, 3);
-    arena.Put({8, 0}, Normal, BLUE);
+    arena.Put({8, 0}, Normal, ColorType::BLUE);
     arena.AddGoal(MissionType::Jam, Goal::Jam);
     arena.Start();
     arena.Hit({4, 0});
@@ -207,9 +207,9 @@ TEST(Sweep, CarriesJamOverAWallButNotPastABlock) {
 
 TEST(Sweep, TheTurnWaitsWhileItCrossesHoles) {
     Arena arena;
-    arena.Put({0, 0}, Line_X, RED);
+    arena.Put({0, 0}, Line_X, ColorType::RED);
     for (int x = 1; x < 8; ++x) arena.Lay({x, 0}, PanelType::Default_Empty, -1);
-    arena.Put({8, 0}, Normal, BLUE);
+    arena.Put({8, 0}, Normal, ColorType::BLUE);
     Game& game = arena.Start();
     arena.Burst({0, 0});
     ASSERT_TRUE(game.StepUntil([] { return MatchManager::Instance->m_StepType != StepType::Matching; }));
@@ -245,9 +245,9 @@ TEST(Ability, NoneOutlivesItsStage) {
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(fmt::format("{} and {}", NameOf(pair.first), NameOf(pair.second)));
         Arena arena;
-        arena.Put(kLeft, pair.first, ColorFor(pair.first, RED));
-        arena.Put(kCentre, pair.second, ColorFor(pair.second, RED));
-        arena.Put({0, 0}, Normal, RED);
+        arena.Put(kLeft, pair.first, ColorFor(pair.first, ColorType::RED));
+        arena.Put(kCentre, pair.second, ColorFor(pair.second, ColorType::RED));
+        arena.Put({0, 0}, Normal, ColorType::RED);
         arena.LayWafers();
         arena.Start().Drag(kLeft, kCentre);
         arena.Wait(0.4f);

@@ -7,7 +7,7 @@
 namespace {
 
 using enum ItemType;
-using enum ColorType;
+
 
 void Thunder(Cell cell) {
     AbilityManager::Instance->StartRoutine(AbilityManager::Instance->ColorThunder(&Arena::At(cell), nullptr));
@@ -15,10 +15,10 @@ void Thunder(Cell cell) {
 
 TEST(Lightning, TakesEveryPieceOfTheColourButAMonsterAndOnlyCracksACage) {
     Arena arena;
-    for (int x : {0, 2, 4}) arena.Put({x, 0}, Normal, RED);
+    for (int x : {0, 2, 4}) arena.Put({x, 0}, Normal, ColorType::RED);
     arena.Lay({4, 0}, PanelType::Ice_Cage, 2);
-    arena.Put({6, 0}, ItemType::JellyMon, RED);
-    arena.Put({8, 0}, Normal, BLUE);
+    arena.Put({6, 0}, ItemType::JellyMon, ColorType::RED);
+    arena.Put({8, 0}, Normal, ColorType::BLUE);
     arena.AddGoal(MissionType::OrderN, MissionKind::Red);
     arena.Start();
     Thunder({0, 0});
@@ -31,12 +31,12 @@ TEST(Lightning, TakesEveryPieceOfTheColourButAMonsterAndOnlyCracksACage) {
 
 TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
     Arena arena;
-    for (int x : {0, 2, 4, 6, 8}) arena.Put({x, 0}, Normal, RED);
+    for (int x : {0, 2, 4, 6, 8}) arena.Put({x, 0}, Normal, ColorType::RED);
     arena.Start();
     Thunder({0, 0});
     arena.Wait(0.25f);
     const Item* struck = Arena::At({0, 0}).m_item;
-    ASSERT_EQ(Arena::At({0, 0}).GenItem(Normal, BLUE), struck) << "the pool hands the same object out again";
+    ASSERT_EQ(Arena::At({0, 0}).GenItem(Normal, ColorType::BLUE), struck) << "the pool hands the same object out again";
     Arena::At({2, 0}).ItemDestroy();
     arena.Settle();
     EXPECT_EQ(Arena::Count(Normal), 1);
@@ -46,7 +46,7 @@ TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
 TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
     Arena arena;
     arena.stage.appearColor = {true, true, false, false, false, false};
-    for (int x = 0; x < 8; ++x) arena.Put({x, 0}, Normal, x % 2 ? RED : YELLOW);
+    for (int x = 0; x < 8; ++x) arena.Put({x, 0}, Normal, x % 2 ? ColorType::RED : ColorType::YELLOW);
     arena.Put({8, 0}, Rainbow);
     arena.Start();
     arena.Hit({8, 0});
@@ -62,11 +62,12 @@ TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPi
     for (int x : {4, 5, 7}) arena.Put({x, 8}, ItemType::JellyMon, Arena::kSpareColor);
     arena.Put(donut, Donut);
     arena.Put({2, 7}, Misson_Food1);
-    arena.Put(belowFood, Normal, RED);
+    for (int x : {1, 3}) arena.Lay({x, 8}, PanelType::Fixed_Block);
+    arena.Put(belowFood, Normal, ColorType::RED);
     arena.Lay(wafer, PanelType::Wafer_floor);
-    arena.Put(key, Key, RED);
+    arena.Put(key, Key, ColorType::RED);
     arena.Lay(bread, PanelType::Bread_Block);
-    arena.Put(plain, Normal, BLUE);
+    arena.Put(plain, Normal, ColorType::BLUE);
     arena.AddGoal(MissionType::Wafer, MissionKind::Wafer);
     arena.AddGoal(MissionType::Food, MissionKind::StrawberryCake);
     arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
@@ -97,8 +98,8 @@ TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPi
 TEST(Butterfly, ThreeFromAPairTakeDifferentTargetsAndOneWithoutATargetStaysHome) {
     for (int donuts : {2, 3, 4}) {
         Arena arena;
-        arena.Put({3, 4}, Butterfly, RED);
-        arena.Put({4, 4}, Butterfly, BLUE);
+        arena.Put({3, 4}, Butterfly, ColorType::RED);
+        arena.Put({4, 4}, Butterfly, ColorType::BLUE);
         for (int i = 0; i < donuts; ++i) arena.Put({8, 2 * i}, Donut);
         arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
         arena.Start();
@@ -112,8 +113,8 @@ TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
     const std::pair<ItemType, Cell> reached[] = {{Line_X, {0, 2}}, {Line_Y, {6, 7}}, {Line_C, {8, 0}}, {Bomb, {6, 0}}};
     for (const auto& [carried, cell] : reached) {
         Arena arena;
-        arena.Put({1, 5}, Butterfly, RED);
-        arena.Put({2, 5}, carried, BLUE);
+        arena.Put({1, 5}, Butterfly, ColorType::RED);
+        arena.Put({2, 5}, carried, ColorType::BLUE);
         arena.Put({6, 2}, Donut);
         arena.Lay(cell, PanelType::Bread_Block, 2);
         arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
@@ -126,7 +127,7 @@ TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
 
 TEST(Butterfly, TakesJamAlong) {
     Arena arena;
-    arena.Put({0, 0}, Butterfly, RED);
+    arena.Put({0, 0}, Butterfly, ColorType::RED);
     arena.Lay({0, 0}, PanelType::Jam, -1);
     arena.AddGoal(MissionType::Jam, MissionKind::Jam);
     arena.Start();
@@ -136,7 +137,7 @@ TEST(Butterfly, TakesJamAlong) {
 
 TEST(Butterfly, FindsTheLastBiteOfACake) {
     Arena arena;
-    arena.Put({0, 0}, Butterfly, RED);
+    arena.Put({0, 0}, Butterfly, ColorType::RED);
     arena.LayBlockOfFour({5, 7}, PanelType::Cake_A, 3);
     arena.Start();
     for (Cell quarter : {Cell{5, 7}, Cell{6, 7}, Cell{5, 8}}) arena.Hit(quarter, 2);
@@ -150,7 +151,7 @@ TEST(Ghost, MakesAtMostThreeBombs) {
         Arena arena;
         arena.Put({4, 4}, Ghost);
         const Cell corners[] = {{0, 0}, {8, 0}, {8, 8}, {0, 7}};
-        for (int i = 0; i < plain; ++i) arena.Put(corners[i], Normal, RED);
+        for (int i = 0; i < plain; ++i) arena.Put(corners[i], Normal, ColorType::RED);
         arena.AddGoal(MissionType::OrderS, MissionKind::Bomb);
         arena.Start();
         arena.Hit({4, 4});

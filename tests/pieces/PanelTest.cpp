@@ -23,7 +23,7 @@ void HitFromBeside(Arena& arena, ColorType color = RED) {
 TEST(Panels, EveryKindHasATemplate) {
     Arena arena;
     arena.Start();
-    for (PanelType type : kMembers<PanelType>) EXPECT_TRUE(PanelManager::Instance->GetPanelInfo(type)) << NameOf(type);
+    for (const auto& [type, name] : kMembers<PanelType>) EXPECT_TRUE(PanelManager::Instance->GetPanelInfo(type)) << NameOf(type);
 }
 
 TEST(Panels, ALayeredBlockerLosesOneLayerToEachHitThatReachesItAndCountsEach) {
@@ -182,7 +182,7 @@ TEST(JewelTree, TheFourthHitThrowsItsPiecesOntoAsManyPlainOnesAsThereAre) {
 }
 
 TEST(Stele, EachShapeIsFoundWithItsLastCover) {
-    for (SteleType shape : kMembers<SteleType>) {
+    for (const auto& [shape, name] : kMembers<SteleType>) {
         SCOPED_TRACE(NameOf(shape));
         const CellSpan size = SteleSize(shape);
         std::vector<Cell> cells;
