@@ -78,11 +78,12 @@ Routine MatchManager::Co_Combine(Item* A, Item* B) {
     co_await Co_Slide(kOutward, {A, A->m_Board, B->m_Board});
 
     SetStep(StepType::Matching);
-    const bool survives = !A->m_Brust;
-    if (survives) A->Object()->SetPosition(A->m_Board->GetBoardPos());
+    for (const Item* item : {A, B}) {
+        if (!item->m_Brust) item->Object()->SetPosition(item->m_Board->GetBoardPos());
+    }
     const auto [host, partner] = isHostA ? std::pair(A, B) : std::pair(B, A);
     host->m_Board->CombineBrust(partner->m_ItemType);
-    if (!survives) A->m_BrustEffect = A->m_BrustArround = false;
+    if (A->m_Brust) A->m_BrustEffect = A->m_BrustArround = false;
     SpendMove(A, B);
     ComboPlus(false);
 }
