@@ -35,8 +35,9 @@ std::vector<std::string> Picture(Shape shape, Cell centre) {
 }
 
 ColorType ColorFor(ItemType type, ColorType color) {
-    return type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type) ? ColorType::None
-                                                                                                : color;
+    return type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type)
+               ? ColorType::None
+               : color;
 }
 
 TEST(Blast, EachSpecialPieceStrikesItsShapeAndStopsAtTheEdge) {
@@ -57,7 +58,7 @@ TEST(Blast, EachSpecialPieceStrikesItsShapeAndStopsAtTheEdge) {
             SCOPED_TRACE(fmt::format("{} at {},{}", NameOf(type), cell.x, cell.y));
             Arena arena;
             arena.Put(cell, type, ColorType::RED);
-            if (goal != Goal::None) arena.AddGoal(MissionType::OrderS, goal);
+            if (goal != Goal::None) arena.AddGoal(goal);
             arena.LayWafers();
             arena.Start();
             arena.Hit(cell);
@@ -114,11 +115,6 @@ const Pair kPairs[] = {
     {Ghost, ItemType::JellyMon, nullptr, {{Goal::Bomb, 2}}},
 };
 
-MissionType TypeOf(Goal goal) {
-    if (goal == Goal::Bear) return MissionType::Bear;
-    return goal >= Goal::Line ? MissionType::OrderS : MissionType::OrderN;
-}
-
 void PlayPair(const Pair& pair, ItemType dragged, ItemType still) {
     SCOPED_TRACE(fmt::format("{} onto {}", NameOf(dragged), NameOf(still)));
     Arena arena;
@@ -127,14 +123,14 @@ void PlayPair(const Pair& pair, ItemType dragged, ItemType still) {
     arena.Put({0, 0}, Normal, ColorType::RED);
     arena.Put({8, 7}, Normal, ColorType::RED);
     arena.stage.Mystery_SettingType = MysterySettingType::Mystery_Empty;
-    for (const auto& [goal, count] : pair.goals) arena.AddGoal(TypeOf(goal), goal);
+    for (const auto& [goal, count] : pair.goals) arena.AddGoal(goal);
     arena.LayWafers();
-    arena.Start();
-    const int moves = MatchManager::Instance->m_CSD->limit_Move;
-    const int partners = Arena::Count(pair.second);
+    Game& game = arena.Start();
+    const int moves = Game::MovesLeft();
+    const int partners = Game::Count(pair.second);
 
-    arena.Swap(kLeft, kCentre);
-    EXPECT_EQ(MatchManager::Instance->m_CSD->limit_Move, moves - 1);
+    game.Play(kLeft, kCentre);
+    EXPECT_EQ(Game::MovesLeft(), moves - 1);
     for (const auto& [goal, count] : pair.goals) EXPECT_EQ(arena.Collected(goal), count) << NameOf(goal);
     if (pair.shape) {
         EXPECT_EQ(Arena::Struck(), Picture(pair.shape, kCentre));
@@ -142,6 +138,10 @@ void PlayPair(const Pair& pair, ItemType dragged, ItemType still) {
     EXPECT_EQ(Arena::CountLive(pair.first), 0);
     const bool survives = IsFood(pair.second) || pair.second == ItemType::JellyMon;
     EXPECT_EQ(Arena::CountLive(pair.second), survives ? partners : 0);
+    for (const Board* cell : Game::Match().m_ListBoard) {
+        if (cell->ItemKind() != pair.second) continue;
+        EXPECT_EQ(cell->m_item->Object()->Position().z, cell->GetBoardPos().z) << "a mask would hide it";
+    }
 }
 
 TEST(Combination, EveryPairComesToRestWithItsGoalsCountedWhicheverPieceIsDragged) {
@@ -156,9 +156,9 @@ TEST(Combination, ARainbowOnlySwapsBackWithAPieceThatHasNoColour) {
         Arena arena;
         arena.Put(kLeft, Rainbow);
         arena.Put(kCentre, partner);
-        arena.Start();
-        arena.Swap(kLeft, kCentre);
-        EXPECT_EQ(Arena::KindAt(kLeft), Rainbow) << NameOf(partner);
+        Game& game = arena.Start();
+        game.Play(kLeft, kCentre);
+        EXPECT_EQ(Game::KindAt(kLeft), Rainbow) << NameOf(partner);
     }
 }
 
@@ -167,10 +167,11 @@ TEST(Combination, APressDuringTheSwapDoesNotChangeThePair) {
     arena.Put(kLeft, Line_X, ColorType::RED);
     arena.Put(kCentre, Line_Y, ColorType::BLUE);
     arena.LayWafers();
-    arena.Start().Drag(kLeft, kCentre);
-    ASSERT_TRUE(MatchManager::Instance->isSwitching);
-    arena.Tap({0, 0});
-    arena.Settle();
+    Game& game = arena.Start();
+    game.Drag(kLeft, kCentre);
+    ASSERT_TRUE(Game::Match().isSwitching);
+    game.Tap({0, 0});
+    game.Settle();
     EXPECT_EQ(Arena::Struck(), Picture(kPlus, kCentre));
 }
 
@@ -183,8 +184,8 @@ TEST(Sweep, EndsAtASpiralOrASmallTreeWhichItStillHits) {
     arena.Start();
     arena.Hit({4, 0});
     EXPECT_EQ(Arena::Struck()[0], "...###...");
-    EXPECT_EQ(Arena::Count(Spiral), 0);
-    EXPECT_EQ(Arena::LayersAt({6, 0}, PanelType::S_Tree), 2);
+    EXPECT_EQ(Game::Count(Spiral), 0);
+    EXPECT_EQ(Game::LayersAt({6, 0}, PanelType::S_Tree), 2);
 }
 
 TEST(Sweep, CarriesJamOverAWallButNotPastABlock) {
@@ -194,15 +195,15 @@ TEST(Sweep, CarriesJamOverAWallButNotPastABlock) {
     arena.Lay({2, 0}, PanelType::Fixed_Block);
     arena.Lay({6, 0}, PanelType::Bread_Block, 3);
     arena.Put({8, 0}, Normal, ColorType::BLUE);
-    arena.AddGoal(MissionType::Jam, Goal::Jam);
+    arena.AddGoal(Goal::Jam);
     arena.Start();
     arena.Hit({4, 0});
 
     std::string jam;
-    for (int x = 0; x < 9; ++x) jam += Arena::At({x, 0}).IsJamBoard ? 'j' : '.';
+    for (int x = 0; x < 9; ++x) jam += Game::At({x, 0}).IsJamBoard ? 'j' : '.';
     EXPECT_EQ(jam, "jj.jjj...");
     EXPECT_EQ(arena.Collected(Goal::Jam), 4);
-    EXPECT_EQ(Arena::Count(Normal), 0) << "the sweep itself goes on";
+    EXPECT_EQ(Game::Count(Normal), 0) << "the sweep itself goes on";
 }
 
 TEST(Sweep, TheTurnWaitsWhileItCrossesHoles) {
@@ -211,9 +212,9 @@ TEST(Sweep, TheTurnWaitsWhileItCrossesHoles) {
     for (int x = 1; x < 8; ++x) arena.Lay({x, 0}, PanelType::Default_Empty, -1);
     arena.Put({8, 0}, Normal, ColorType::BLUE);
     Game& game = arena.Start();
-    arena.Burst({0, 0});
-    ASSERT_TRUE(game.StepUntil([] { return MatchManager::Instance->m_StepType != StepType::Matching; }));
-    EXPECT_EQ(Arena::Count(Normal), 0);
+    Game::At({0, 0}).Brust();
+    ASSERT_TRUE(game.StepUntil([] { return Game::Match().m_StepType != StepType::Matching; }));
+    EXPECT_EQ(Game::Count(Normal), 0);
 }
 
 TEST(Booster, TheHammerStrikesOneCellAndTheCrossBombItsRowAndColumn) {
@@ -224,10 +225,10 @@ TEST(Booster, TheHammerStrikesOneCellAndTheCrossBombItsRowAndColumn) {
     for (const auto& [booster, shape] : cases) {
         Arena arena;
         arena.LayWafers();
-        arena.Start();
+        Game& game = arena.Start();
         AbilityManager& abilities = *AbilityManager::Instance;
-        abilities.StartRoutine((abilities.*booster)(&Arena::At(kCentre), nullptr));
-        arena.Settle();
+        abilities.StartRoutine((abilities.*booster)(&Game::At(kCentre), nullptr));
+        game.Settle();
         EXPECT_EQ(Arena::Struck(), Picture(shape, kCentre));
     }
 }
@@ -236,9 +237,9 @@ TEST(Bonus, EachPieceScoresOneMultipleMoreThanTheLast) {
     Arena arena;
     for (int x : {0, 4, 8}) arena.Put({x, 0}, BonusBomb);
     arena.Start();
-    const int base = Arena::At({0, 0}).m_item->DestoryScore;
+    const int base = Game::At({0, 0}).m_item->DestoryScore;
     for (int x : {0, 4, 8}) arena.Hit({x, 0});
-    EXPECT_EQ(MatchManager::Instance->GameScore, base * (1 + 2 + 3));
+    EXPECT_EQ(Game::Score(), base * (1 + 2 + 3));
 }
 
 TEST(Ability, NoneOutlivesItsStage) {
@@ -249,15 +250,16 @@ TEST(Ability, NoneOutlivesItsStage) {
         arena.Put(kCentre, pair.second, ColorFor(pair.second, ColorType::RED));
         arena.Put({0, 0}, Normal, ColorType::RED);
         arena.LayWafers();
-        arena.Start().Drag(kLeft, kCentre);
-        arena.Wait(0.4f);
+        Game& game = arena.Start();
+        game.Drag(kLeft, kCentre);
+        game.StepSeconds(0.4f);
 
-        MatchManager::Instance->StartGame(std::make_unique<Stage>(arena.stage));
-        arena.Wait(5);
+        Game::Match().StartGame(std::make_unique<Stage>(arena.stage));
+        game.StepSeconds(5);
         EXPECT_EQ(Arena::Struck(), Picture([](int, int) { return false; }, kCentre));
-        EXPECT_EQ(Arena::CountLive(pair.first), Arena::Count(pair.first));
-        EXPECT_EQ(Arena::KindAt({0, 0}), Normal);
-        EXPECT_FALSE(MatchManager::Instance->SpecialEffect);
+        EXPECT_EQ(Arena::CountLive(pair.first), Game::Count(pair.first));
+        EXPECT_EQ(Game::KindAt({0, 0}), Normal);
+        EXPECT_FALSE(Game::Match().SpecialEffect);
     }
 }
 

@@ -8,9 +8,8 @@ namespace {
 
 using enum ItemType;
 
-
 void Thunder(Cell cell) {
-    AbilityManager::Instance->StartRoutine(AbilityManager::Instance->ColorThunder(&Arena::At(cell), nullptr));
+    AbilityManager::Instance->StartRoutine(AbilityManager::Instance->ColorThunder(&Game::At(cell), nullptr));
 }
 
 TEST(Lightning, TakesEveryPieceOfTheColourButAMonsterAndOnlyCracksACage) {
@@ -19,28 +18,29 @@ TEST(Lightning, TakesEveryPieceOfTheColourButAMonsterAndOnlyCracksACage) {
     arena.Lay({4, 0}, PanelType::Ice_Cage, 2);
     arena.Put({6, 0}, ItemType::JellyMon, ColorType::RED);
     arena.Put({8, 0}, Normal, ColorType::BLUE);
-    arena.AddGoal(MissionType::OrderN, MissionKind::Red);
-    arena.Start();
+    arena.AddGoal(MissionKind::Red);
+    Game& game = arena.Start();
     Thunder({0, 0});
-    arena.Settle();
+    game.Settle();
     EXPECT_EQ(arena.Collected(MissionKind::Red), 2);
-    EXPECT_EQ(Arena::LayersAt({4, 0}, PanelType::Ice_Cage), 1);
-    EXPECT_EQ(Arena::KindAt({6, 0}), ItemType::JellyMon);
-    EXPECT_EQ(Arena::KindAt({8, 0}), Normal);
+    EXPECT_EQ(Game::LayersAt({4, 0}, PanelType::Ice_Cage), 1);
+    EXPECT_EQ(Game::KindAt({6, 0}), ItemType::JellyMon);
+    EXPECT_EQ(Game::KindAt({8, 0}), Normal);
 }
 
 TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
     Arena arena;
     for (int x : {0, 2, 4, 6, 8}) arena.Put({x, 0}, Normal, ColorType::RED);
-    arena.Start();
+    Game& game = arena.Start();
     Thunder({0, 0});
-    arena.Wait(0.25f);
-    const Item* struck = Arena::At({0, 0}).m_item;
-    ASSERT_EQ(Arena::At({0, 0}).GenItem(Normal, ColorType::BLUE), struck) << "the pool hands the same object out again";
-    Arena::At({2, 0}).ItemDestroy();
-    arena.Settle();
-    EXPECT_EQ(Arena::Count(Normal), 1);
-    EXPECT_EQ(Arena::KindAt({0, 0}), Normal);
+    game.StepSeconds(0.25f);
+    const Item* struck = Game::At({0, 0}).m_item;
+    ASSERT_EQ(Game::At({0, 0}).GenItem(Normal, ColorType::BLUE), struck)
+        << "the pool hands the same object out again";
+    Game::At({2, 0}).ItemDestroy();
+    game.Settle();
+    EXPECT_EQ(Game::Count(Normal), 1);
+    EXPECT_EQ(Game::KindAt({0, 0}), Normal);
 }
 
 TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
@@ -50,9 +50,9 @@ TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
     arena.Put({8, 0}, Rainbow);
     arena.Start();
     arena.Hit({8, 0});
-    EXPECT_EQ(Arena::Count(Normal), 4);
-    EXPECT_EQ(Arena::At({0, 0}).IsItemExist(), Arena::At({6, 0}).IsItemExist());
-    EXPECT_NE(Arena::At({0, 0}).IsItemExist(), Arena::At({1, 0}).IsItemExist());
+    EXPECT_EQ(Game::Count(Normal), 4);
+    EXPECT_EQ(Game::At({0, 0}).IsItemExist(), Game::At({6, 0}).IsItemExist());
+    EXPECT_NE(Game::At({0, 0}).IsItemExist(), Game::At({1, 0}).IsItemExist());
 }
 
 TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPieces) {
@@ -68,28 +68,29 @@ TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPi
     arena.Put(key, Key, ColorType::RED);
     arena.Lay(bread, PanelType::Bread_Block);
     arena.Put(plain, Normal, ColorType::BLUE);
-    arena.AddGoal(MissionType::Wafer, MissionKind::Wafer);
-    arena.AddGoal(MissionType::Food, MissionKind::StrawberryCake);
-    arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
+    arena.AddGoal(MissionKind::Wafer);
+    arena.AddGoal(MissionKind::StrawberryCake);
+    arena.AddGoal(MissionKind::Donut);
     arena.Start();
 
     const auto expectTarget = [](const Board& cell) {
-        for (int draw = 0; draw < 20; ++draw) ASSERT_EQ(GetFlyTargetBoard(false), &cell) << cell.X << "," << cell.Y;
+        for (int draw = 0; draw < 20; ++draw)
+            ASSERT_EQ(GetFlyTargetBoard(false), &cell) << cell.X << "," << cell.Y;
     };
     const auto holding = [](ItemType type) -> Board& {
-        return **std::ranges::find(MatchManager::Instance->m_ListBoard, type, &Board::ItemKind);
+        return **std::ranges::find(Game::Match().m_ListBoard, type, &Board::ItemKind);
     };
     expectTarget(holding(Donut));
     holding(Donut).ItemDestroy();
-    expectTarget(Arena::At(belowFood));
-    Arena::At(belowFood).ItemDestroy();
+    expectTarget(Game::At(belowFood));
+    Game::At(belowFood).ItemDestroy();
     MissionManager::Instance->List_MsInfo_PC[2].count = 0;
-    expectTarget(Arena::At(wafer));
-    Arena::At(wafer).PanelDestroy(PanelType::Wafer_floor);
+    expectTarget(Game::At(wafer));
+    Game::At(wafer).PanelDestroy(PanelType::Wafer_floor);
     expectTarget(holding(Key));
     holding(Key).ItemDestroy();
-    expectTarget(Arena::At(bread));
-    Arena::At(bread).PanelDestroy(PanelType::Bread_Block);
+    expectTarget(Game::At(bread));
+    Game::At(bread).PanelDestroy(PanelType::Bread_Block);
     expectTarget(holding(Normal));
     holding(Normal).ItemDestroy();
     EXPECT_EQ(GetFlyTargetBoard(false), nullptr);
@@ -101,27 +102,28 @@ TEST(Butterfly, ThreeFromAPairTakeDifferentTargetsAndOneWithoutATargetStaysHome)
         arena.Put({3, 4}, Butterfly, ColorType::RED);
         arena.Put({4, 4}, Butterfly, ColorType::BLUE);
         for (int i = 0; i < donuts; ++i) arena.Put({8, 2 * i}, Donut);
-        arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
-        arena.Start();
-        arena.Swap({3, 4}, {4, 4});
+        arena.AddGoal(MissionKind::Donut);
+        Game& game = arena.Start();
+        game.Play({3, 4}, {4, 4});
         EXPECT_EQ(arena.Collected(MissionKind::Donut), std::min(donuts, 3));
         EXPECT_EQ(Arena::CountLive(Butterfly), 0);
     }
 }
 
 TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
-    const std::pair<ItemType, Cell> reached[] = {{Line_X, {0, 2}}, {Line_Y, {6, 7}}, {Line_C, {8, 0}}, {Bomb, {6, 0}}};
+    const std::pair<ItemType, Cell> reached[] = {
+        {Line_X, {0, 2}}, {Line_Y, {6, 7}}, {Line_C, {8, 0}}, {Bomb, {6, 0}}};
     for (const auto& [carried, cell] : reached) {
         Arena arena;
         arena.Put({1, 5}, Butterfly, ColorType::RED);
         arena.Put({2, 5}, carried, ColorType::BLUE);
         arena.Put({6, 2}, Donut);
         arena.Lay(cell, PanelType::Bread_Block, 2);
-        arena.AddGoal(MissionType::OrderN, MissionKind::Donut);
-        arena.Start();
-        arena.Swap({1, 5}, {2, 5});
-        EXPECT_EQ(Arena::Count(Donut), 0) << NameOf(carried);
-        EXPECT_EQ(Arena::LayersAt(cell, PanelType::Bread_Block), 1) << NameOf(carried);
+        arena.AddGoal(MissionKind::Donut);
+        Game& game = arena.Start();
+        game.Play({1, 5}, {2, 5});
+        EXPECT_EQ(Game::Count(Donut), 0) << NameOf(carried);
+        EXPECT_EQ(Game::LayersAt(cell, PanelType::Bread_Block), 1) << NameOf(carried);
     }
 }
 
@@ -129,7 +131,7 @@ TEST(Butterfly, TakesJamAlong) {
     Arena arena;
     arena.Put({0, 0}, Butterfly, ColorType::RED);
     arena.Lay({0, 0}, PanelType::Jam, -1);
-    arena.AddGoal(MissionType::Jam, MissionKind::Jam);
+    arena.AddGoal(MissionKind::Jam);
     arena.Start();
     arena.Hit({0, 0});
     EXPECT_EQ(arena.Collected(MissionKind::Jam), 1);
@@ -138,12 +140,12 @@ TEST(Butterfly, TakesJamAlong) {
 TEST(Butterfly, FindsTheLastBiteOfACake) {
     Arena arena;
     arena.Put({0, 0}, Butterfly, ColorType::RED);
-    arena.LayBlockOfFour({5, 7}, PanelType::Cake_A, 3);
+    AddCake(arena.stage, {5, 7});
     arena.Start();
     for (Cell quarter : {Cell{5, 7}, Cell{6, 7}, Cell{5, 8}}) arena.Hit(quarter, 2);
     arena.Hit({6, 8});
     arena.Hit({0, 0});
-    EXPECT_FALSE(Arena::At({5, 7}).IsCakeBoard);
+    EXPECT_FALSE(Game::At({5, 7}).IsCakeBoard);
 }
 
 TEST(Ghost, MakesAtMostThreeBombs) {
@@ -152,11 +154,11 @@ TEST(Ghost, MakesAtMostThreeBombs) {
         arena.Put({4, 4}, Ghost);
         const Cell corners[] = {{0, 0}, {8, 0}, {8, 8}, {0, 7}};
         for (int i = 0; i < plain; ++i) arena.Put(corners[i], Normal, ColorType::RED);
-        arena.AddGoal(MissionType::OrderS, MissionKind::Bomb);
+        arena.AddGoal(MissionKind::Bomb);
         arena.Start();
         arena.Hit({4, 4});
         EXPECT_EQ(arena.Collected(MissionKind::Bomb), std::min(plain, 3));
-        EXPECT_EQ(Arena::Count(Ghost), 0);
+        EXPECT_EQ(Game::Count(Ghost), 0);
     }
 }
 

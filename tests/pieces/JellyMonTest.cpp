@@ -14,11 +14,11 @@ protected:
         arena.LayWafers();
     }
 
-    static JellyMon& Monster(Cell cell) { return static_cast<JellyMon&>(*Arena::At(cell).m_item); }
+    static JellyMon& Monster(Cell cell) { return static_cast<JellyMon&>(*Game::At(cell).m_item); }
     static void Feed(Cell cell, int pieces) {
         for (int i = 0; i < pieces; ++i) Monster(cell).EatCount();
     }
-    static bool IsAiming() { return MatchManager::Instance->m_TouchState == TouchState::JellyMonDrop; }
+    static bool IsAiming() { return Game::Match().m_TouchState == TouchState::JellyMonDrop; }
 
     Arena arena;
 };
@@ -26,70 +26,71 @@ protected:
 TEST_F(JellyMonster, EatsWhatIsMatchedWithItAndStays) {
     arena.Put({1, 0}, ItemType::Normal, ColorType::RED);
     arena.Put({3, 0}, ItemType::Normal, ColorType::RED);
-    arena.Start();
-    arena.Swap({3, 0}, {2, 0});
-    ASSERT_EQ(Arena::KindAt(kFirst), ItemType::JellyMon);
+    Game& game = arena.Start();
+    game.Play({3, 0}, {2, 0});
+    ASSERT_EQ(Game::KindAt(kFirst), ItemType::JellyMon);
     EXPECT_EQ(Monster(kFirst).m_EatCnt, 2);
-    EXPECT_EQ(Arena::Count(ItemType::Normal), 0);
+    EXPECT_EQ(Game::Count(ItemType::Normal), 0);
 }
 
 TEST_F(JellyMonster, IsPickedUpOnlyWhenFullAndPutDownByATapOnAFullMonster) {
     Game& game = arena.Start();
     Feed(kFirst, JellyMon::MaxEatCnt - 1);
-    arena.Tap(kFirst);
+    game.Tap(kFirst);
     EXPECT_FALSE(IsAiming());
 
     Feed(kFirst, 1);
-    arena.Tap(kFirst);
+    game.Tap(kFirst);
     EXPECT_TRUE(IsAiming());
-    arena.Tap(kSecond);
+    game.Tap(kSecond);
     game.Drag(kTarget, {5, 4});
     EXPECT_TRUE(IsAiming()) << "neither a hungry monster nor a drag is a target";
-    arena.Tap(kFirst);
+    game.Tap(kFirst);
     EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(JellyMon::JellyMon_Fly);
 }
 
 TEST_F(JellyMonster, ALaunchBurstsTheSquareAroundItsTargetWhateverTheOtherMonstersDo) {
-    arena.Start();
+    Game& game = arena.Start();
     Feed(kFirst, JellyMon::MaxEatCnt);
-    arena.Tap(kFirst);
-    arena.Tap(kTarget);
-    arena.Wait(0.2f);
-    Arena::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
+    game.Tap(kFirst);
+    game.Tap(kTarget);
+    game.StepSeconds(0.2f);
+    Game::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
     Feed(kSecond, JellyMon::BurstEatCnt);
-    arena.Settle();
+    game.Settle();
 
-    EXPECT_THAT(Arena::Struck(), testing::ElementsAre(".........", ".........", ".........", "...###...", "...###...",
-                                                      "...###...", ".........", ".........", "........."));
+    EXPECT_THAT(Arena::Struck(),
+                testing::ElementsAre(".........", ".........", ".........", "...###...", "...###...",
+                                     "...###...", ".........", ".........", "........."));
     EXPECT_EQ(Monster(kFirst).m_EatCnt, 0);
     EXPECT_EQ(Monster(kSecond).m_EatCnt, JellyMon::BurstEatCnt);
     EXPECT_FALSE(IsAiming());
 }
 
 TEST_F(JellyMonster, OverfedItBurstsWhereItStandsEvenAsTheGroundGoesAndAnotherAppears) {
-    arena.Start();
+    Game& game = arena.Start();
     Feed(kFirst, JellyMon::BurstEatCnt + 2);
-    Arena::At({0, 1}).ItemDestroy();
-    Arena::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
-    const int monsters = Arena::Count(ItemType::JellyMon);
-    arena.Settle();
+    Game::At({0, 1}).ItemDestroy();
+    Game::At({6, 0}).GenItem(ItemType::JellyMon, ColorType::GREEN);
+    const int monsters = Game::Count(ItemType::JellyMon);
+    game.Settle();
 
-    EXPECT_EQ(Arena::Count(ItemType::JellyMon), monsters - 1);
-    EXPECT_EQ(Arena::KindAt({6, 0}), ItemType::JellyMon);
+    EXPECT_EQ(Game::Count(ItemType::JellyMon), monsters - 1);
+    EXPECT_EQ(Game::KindAt({6, 0}), ItemType::JellyMon);
     EXPECT_EQ(Arena::Struck()[1], "##.......");
     EXPECT_EQ(Arena::Struck()[2], ".........");
     EXPECT_FALSE(JellyMon::JellyMon_Fly);
 }
 
 TEST_F(JellyMonster, ALaunchEndsWithItsStage) {
-    arena.Start();
+    Game& game = arena.Start();
     Feed(kFirst, JellyMon::MaxEatCnt);
-    arena.Tap(kFirst);
-    arena.Tap(kTarget);
+    game.Tap(kFirst);
+    game.Tap(kTarget);
     ASSERT_TRUE(JellyMon::JellyMon_Fly);
-    MatchManager::Instance->StartGame(std::make_unique<Stage>(arena.stage));
-    arena.Wait(3);
+    Game::Match().StartGame(std::make_unique<Stage>(arena.stage));
+    game.StepSeconds(3);
     EXPECT_FALSE(JellyMon::JellyMon_Fly);
     EXPECT_EQ(Arena::Struck()[kTarget.y], ".........");
 }

@@ -1,5 +1,6 @@
 /// Each panel at its job.
 
+#include "frame/GameManager.h"
 #include "pieces/PanelManager.h"
 #include "pieces/items/JellyMon.h"
 #include "pieces/items/StageItems.h"
@@ -7,6 +8,7 @@
 #include "pieces/panels/CakePanel.h"
 #include "pieces/panels/JewelTreePanel.h"
 #include "support/Arena.h"
+#include "ui/UI_ThreeMatch.h"
 
 namespace {
 
@@ -16,44 +18,44 @@ using enum ColorType;
 constexpr Cell kCell{4, 0}, kBeside{5, 0};
 
 void HitFromBeside(Arena& arena, ColorType color = RED) {
-    Arena::At(kBeside).GenItem(ItemType::Normal, color);
+    Game::At(kBeside).GenItem(ItemType::Normal, color);
     arena.Hit(kBeside);
 }
 
 TEST(Panels, EveryKindHasATemplate) {
     Arena arena;
     arena.Start();
-    for (const auto& [type, name] : kMembers<PanelType>) EXPECT_TRUE(PanelManager::Instance->GetPanelInfo(type)) << NameOf(type);
+    for (const auto& [type, name] : kMembers<PanelType>)
+        EXPECT_TRUE(PanelManager::Instance->GetPanelInfo(type)) << name;
 }
 
 TEST(Panels, ALayeredBlockerLosesOneLayerToEachHitThatReachesItAndCountsEach) {
     const struct {
         PanelType type;
-        MissionType mission;
         MissionKind goal;
         bool isHitFromBeside, keepsItsPiece;
     } cases[] = {
-        {Bread_Block, MissionType::OrderN, MissionKind::Bread, true, false},
-        {IceCream_Block, MissionType::IceCream, MissionKind::IceCream, true, false},
-        {S_Tree, MissionType::OrderN, MissionKind::S_Tree, true, true},
-        {Ice_Cage, MissionType::OrderN, MissionKind::IceCage, true, true},
-        {Lolly_Cage, MissionType::OrderN, MissionKind::LollyCage, false, true},
-        {Wafer_floor, MissionType::Wafer, MissionKind::Wafer, false, false},
+        {Bread_Block, MissionKind::Bread, true, false},
+        {IceCream_Block, MissionKind::IceCream, true, false},
+        {S_Tree, MissionKind::S_Tree, true, true},
+        {Ice_Cage, MissionKind::IceCage, true, true},
+        {Lolly_Cage, MissionKind::LollyCage, false, true},
+        {Wafer_floor, MissionKind::Wafer, false, false},
     };
-    for (const auto& [type, mission, goal, isHitFromBeside, keepsItsPiece] : cases) {
+    for (const auto& [type, goal, isHitFromBeside, keepsItsPiece] : cases) {
         SCOPED_TRACE(NameOf(type));
         Arena arena;
         arena.Put(kCell, ItemType::Normal, BLUE);
         arena.Lay(kCell, type, 2);
-        arena.AddGoal(mission, goal);
+        arena.AddGoal(goal);
         arena.Start();
 
         HitFromBeside(arena);
-        ASSERT_EQ(Arena::LayersAt(kCell, type), isHitFromBeside ? 1 : 2);
-        arena.Hit(kCell, Arena::LayersAt(kCell, type));
-        EXPECT_FALSE(Arena::At(kCell).GetPanel(type));
+        ASSERT_EQ(Game::LayersAt(kCell, type), isHitFromBeside ? 1 : 2);
+        arena.Hit(kCell, Game::LayersAt(kCell, type));
+        EXPECT_FALSE(Game::At(kCell).GetPanel(type));
         EXPECT_EQ(arena.Collected(goal), 2);
-        EXPECT_EQ(Arena::At(kCell).IsItemExist(), keepsItsPiece);
+        EXPECT_EQ(Game::At(kCell).IsItemExist(), keepsItsPiece);
     }
 }
 
@@ -64,7 +66,7 @@ TEST(Panels, NoBurstMovesWhatGoesByItsOwnRuleOrNever) {
         arena.Start();
         arena.Hit(kCell);
         HitFromBeside(arena);
-        EXPECT_EQ(Arena::LayersAt(kCell, type), 2) << NameOf(type);
+        EXPECT_EQ(Game::LayersAt(kCell, type), 2) << NameOf(type);
     }
 }
 
@@ -73,21 +75,24 @@ TEST(Panels, ABoosterReachesEveryCellThatItCanHit) {
         Arena arena;
         arena.Put(kCell, ItemType::None);
         arena.Lay(kCell, type, 1);
-        arena.Start().UseBooster(CashItem::Hammer, kCell);
-        arena.Settle();
-        EXPECT_FALSE(Arena::At(kCell).GetPanel(type)) << NameOf(type);
+        Game& game = arena.Start();
+        Progress().AddBooster(CashItem::Hammer, 1);
+        UI_ThreeMatch::Instance->CashItemSelect(CashItem::Hammer);
+        game.Tap(kCell);
+        game.Settle();
+        EXPECT_FALSE(Game::At(kCell).GetPanel(type)) << NameOf(type);
     }
 }
 
 TEST(Cracker, BreaksOnlyBesideItsOwnColour) {
     Arena arena;
     arena.Lay(kCell, Cracker, static_cast<int>(BLUE));
-    arena.AddGoal(MissionType::OrderN, MissionKind::Cracker);
+    arena.AddGoal(MissionKind::Cracker);
     arena.Start();
     HitFromBeside(arena, RED);
-    EXPECT_TRUE(Arena::At(kCell).GetPanel(Cracker));
+    EXPECT_TRUE(Game::At(kCell).GetPanel(Cracker));
     HitFromBeside(arena, BLUE);
-    EXPECT_FALSE(Arena::At(kCell).GetPanel(Cracker));
+    EXPECT_FALSE(Game::At(kCell).GetPanel(Cracker));
     EXPECT_EQ(arena.Collected(MissionKind::Cracker), 1);
 }
 
@@ -98,12 +103,12 @@ TEST(Ring, TurnsAPlainPieceOfItsColourIntoALinePiece) {
     arena.Put({4, 1}, ItemType::Normal, BLUE);
     arena.Lay(ring, Ring, static_cast<int>(RED));
     arena.Start();
-    ASSERT_TRUE(Arena::At(ring).GetPanel(Ring));
+    ASSERT_TRUE(Game::At(ring).GetPanel(Ring));
 
     arena.Hit({4, 1});
-    EXPECT_FALSE(Arena::At(ring).GetPanel(Ring));
-    ASSERT_THAT(Arena::KindAt(ring), testing::AnyOf(ItemType::Line_X, ItemType::Line_Y));
-    EXPECT_EQ(Arena::At(ring).m_item->m_Color, RED);
+    EXPECT_FALSE(Game::At(ring).GetPanel(Ring));
+    ASSERT_THAT(Game::KindAt(ring), testing::AnyOf(ItemType::Line_X, ItemType::Line_Y));
+    EXPECT_EQ(Game::At(ring).m_item->m_Color, RED);
 }
 
 TEST(Bottle, AKeyLowersEveryCageAndTheLastOneTurnsTheOtherKeysPlain) {
@@ -111,16 +116,16 @@ TEST(Bottle, AKeyLowersEveryCageAndTheLastOneTurnsTheOtherKeysPlain) {
     for (int x : {0, 2, 4}) arena.Put({x, 0}, ItemType::Key, RED);
     arena.Lay({6, 8}, Bottle_Cage, 1);
     arena.Lay({8, 8}, Bottle_Cage, 2);
-    arena.AddGoal(MissionType::OrderN, MissionKind::Bottle);
+    arena.AddGoal(MissionKind::Bottle);
     arena.Start();
 
     arena.Hit({0, 0});
     EXPECT_EQ(arena.Collected(MissionKind::Bottle), 2);
-    EXPECT_EQ(Arena::LayersAt({8, 8}, Bottle_Cage), 1);
-    EXPECT_EQ(Arena::KindAt({4, 0}), ItemType::Key);
+    EXPECT_EQ(Game::LayersAt({8, 8}, Bottle_Cage), 1);
+    EXPECT_EQ(Game::KindAt({4, 0}), ItemType::Key);
     arena.Hit({2, 0});
     EXPECT_EQ(arena.Collected(MissionKind::Bottle), 3);
-    EXPECT_EQ(Arena::KindAt({4, 0}), ItemType::Normal);
+    EXPECT_EQ(Game::KindAt({4, 0}), ItemType::Normal);
 }
 
 TEST(Bottle, SeveralKeysIntoALastLayerLowerItOnce) {
@@ -128,13 +133,13 @@ TEST(Bottle, SeveralKeysIntoALastLayerLowerItOnce) {
     for (int x : {0, 2, 4}) arena.Put({x, 0}, ItemType::Key, RED);
     arena.Lay({8, 8}, Bottle_Cage, 1);
     Game& game = arena.Start();
-    arena.Burst({0, 0});
-    arena.Burst({2, 0});
-    arena.Wait(0.3f);
+    Game::At({0, 0}).Brust();
+    Game::At({2, 0}).Brust();
+    game.StepSeconds(0.3f);
     arena.Hit({4, 0});
     EXPECT_EQ(game.device.audio.TimesPlayed("bottle_destroy"), 1);
     EXPECT_EQ(KeyItem::m_Count, 0);
-    EXPECT_EQ(Arena::At({8, 8}).PanelBrustingCount, 0);
+    EXPECT_EQ(Game::At({8, 8}).PanelBrustingCount, 0);
 }
 
 TEST(Cake, TheEighthHitBlastsTheWholeFieldOnceWithinTheTurn) {
@@ -142,93 +147,98 @@ TEST(Cake, TheEighthHitBlastsTheWholeFieldOnceWithinTheTurn) {
         SCOPED_TRACE(layers);
         const Cell quarters[] = {{5, 7}, {6, 7}, {5, 8}, {6, 8}};
         Arena arena;
-        arena.LayBlockOfFour(quarters[0], Cake_A, layers);
-        arena.LayBlockOfFour({0, 0}, Cake_A, 3);
+        for (int i = 0; i < 4; ++i)
+            arena.Lay(quarters[i], static_cast<PanelType>(static_cast<int>(Cake_A) + i), layers);
+        AddCake(arena.stage, {0, 0});
         arena.Put({2, 0}, ItemType::Normal, RED);
         arena.Lay({8, 0}, Bread_Block, 3);
         Game& game = arena.Start();
         for (int hit = 0; hit < 7; ++hit) arena.Hit(quarters[hit % 4]);
-        ASSERT_EQ(Arena::LayersAt({8, 0}, Bread_Block), 3);
+        ASSERT_EQ(Game::LayersAt({8, 0}, Bread_Block), 3);
 
-        arena.Burst(quarters[3]);
-        arena.Wait(0.5f);
-        arena.Burst(quarters[0]);
-        ASSERT_TRUE(game.StepUntil([] { return MatchManager::Instance->m_StepType != StepType::Matching; }));
-        EXPECT_EQ(Arena::LayersAt({8, 0}, Bread_Block), 2);
+        Game::At(quarters[3]).Brust();
+        game.StepSeconds(0.5f);
+        Game::At(quarters[0]).Brust();
+        ASSERT_TRUE(game.StepUntil([] { return Game::Match().m_StepType != StepType::Matching; }));
+        EXPECT_EQ(Game::LayersAt({8, 0}, Bread_Block), 2);
         EXPECT_EQ(game.device.audio.TimesPlayed("MagicWhoosh"), 1);
-        for (Cell quarter : quarters) EXPECT_TRUE(Arena::At(quarter).m_listPanel.empty());
-        EXPECT_EQ(Arena::LayersAt({1, 0}, Cake_B), 3) << "the blast leaves other cakes whole";
+        for (Cell quarter : quarters) EXPECT_TRUE(Game::At(quarter).m_listPanel.empty());
+        EXPECT_EQ(Game::LayersAt({1, 0}, Cake_B), 3) << "the blast leaves other cakes whole";
         EXPECT_FALSE(CakePanel::CakePanelAbility);
     }
 }
 
 TEST(JewelTree, TheFourthHitThrowsItsPiecesOntoAsManyPlainOnesAsThereAre) {
     Arena arena;
-    arena.LayBlockOfFour({5, 7}, JewelTree_A, 1);
+    AddJewelTree(arena.stage, {5, 7});
     arena.stage.JewelTreeItem.fill(ItemType::Bomb);
     for (int x : {0, 2, 4}) arena.Put({x, 0}, ItemType::Normal, RED);
     arena.Start();
-    const auto* tree = Arena::At({6, 8}).GetPanel<JewelTreePanel>();
+    const auto* tree = Game::At({6, 8}).GetPanel<JewelTreePanel>();
 
-    arena.Burst({5, 7});
+    Game::At({5, 7}).Brust();
     arena.Hit({6, 7});
     EXPECT_EQ(tree->JewelCnt, 1) << "it ignores a hit while it is busy";
     arena.Hit({6, 8}, 2);
-    EXPECT_EQ(Arena::Count(ItemType::Bomb), 0);
+    EXPECT_EQ(Game::Count(ItemType::Bomb), 0);
     arena.Hit({5, 8});
-    EXPECT_EQ(Arena::Count(ItemType::Bomb), 3);
+    EXPECT_EQ(Game::Count(ItemType::Bomb), 3);
     EXPECT_EQ(Arena::CountLive(ItemType::Bomb), 3);
     EXPECT_EQ(tree->JewelCnt, 0);
 }
 
 TEST(Stele, EachShapeIsFoundWithItsLastCover) {
     for (const auto& [shape, name] : kMembers<SteleType>) {
-        SCOPED_TRACE(NameOf(shape));
+        SCOPED_TRACE(name);
         const CellSpan size = SteleSize(shape);
         std::vector<Cell> cells;
         for (int i = 0; i < size.x * size.y; ++i) cells.push_back({2 + i % size.x, 1 + i / size.x});
         Arena arena;
-        for (Cell cell : cells) {
-            arena.Lay(cell, Stele, static_cast<int>(shape), 2 + 9 * 1);
-            arena.Lay(cell, Stele_Hide);
-        }
+        AddStele(arena.stage, cells.front(), shape);
         arena.Start();
         for (Cell cell : cells) {
             ASSERT_EQ(arena.Collected(MissionKind::Stele), 0);
             arena.Hit(cell);
         }
         EXPECT_EQ(arena.Collected(MissionKind::Stele), 1);
-        for (Cell cell : cells) EXPECT_TRUE(Arena::At(cell).m_listPanel.empty());
+        for (Cell cell : cells) EXPECT_TRUE(Game::At(cell).m_listPanel.empty());
     }
 }
 
 TEST(Belt, WhatLeavesAtTheEndComesBackAtTheStartWithItsCounter) {
     Arena arena;
-    arena.LayBelt({{0, 4}, {1, 4}, {2, 4}, {2, 3}, {3, 3}});
+    const Cell belt[] = {{0, 4}, {1, 4}, {2, 4}, {2, 3}, {3, 3}};
+    AddBelt(arena.stage, belt);
     arena.Put({3, 3}, ItemType::TimeBomb, RED);
     arena.Put({2, 3}, ItemType::JellyMon, BLUE);
     arena.stage.TimeBomb_FirstCount = 9;
     arena.Start();
-    static_cast<JellyMon*>(Arena::At({2, 3}).m_item)->m_EatCnt = 5;
+    static_cast<JellyMon*>(Game::At({2, 3}).m_item)->m_EatCnt = 5;
 
     arena.SpendMove();
     arena.SpendMove();
-    ASSERT_EQ(Arena::KindAt({1, 4}), ItemType::TimeBomb);
-    ASSERT_EQ(Arena::KindAt({0, 4}), ItemType::JellyMon);
-    EXPECT_EQ(static_cast<TimeBombItem*>(Arena::At({1, 4}).m_item)->m_Value, 7);
-    EXPECT_EQ(static_cast<JellyMon*>(Arena::At({0, 4}).m_item)->m_EatCnt, 5);
+    ASSERT_EQ(Game::KindAt({1, 4}), ItemType::TimeBomb);
+    ASSERT_EQ(Game::KindAt({0, 4}), ItemType::JellyMon);
+    EXPECT_EQ(static_cast<TimeBombItem*>(Game::At({1, 4}).m_item)->m_Value, 7);
+    EXPECT_EQ(static_cast<JellyMon*>(Game::At({0, 4}).m_item)->m_EatCnt, 5);
     EXPECT_EQ(TimeBombItem::m_Count, 1);
 }
 
 TEST(Belt, AClosedLoopTakesAPieceAllTheWayRound) {
     const std::vector<Cell> loop = {{1, 3}, {2, 3}, {2, 4}, {1, 4}, {1, 3}};
     Arena arena;
-    arena.LayBelt(loop);
+    using enum ConveyerBeltDir;
+    const std::pair<ConveyerBeltDir, ConveyerBeltDir> corners[] = {
+        {Bottom, Right}, {Left, Bottom}, {Top, Left}, {Right, Top}};
+    for (int i = 0; i < 4; ++i) {
+        const ConveyerBeltInfo part{ConveyerBeltType::Mid, corners[i].first, corners[i].second};
+        AddPanel(arena.stage, loop[i], {ConveyerBelt, -1, 0, part.ToText()});
+    }
     arena.Put(loop[0], ItemType::Donut);
     arena.Start();
     for (size_t step = 1; step < loop.size(); ++step) {
         arena.SpendMove();
-        EXPECT_EQ(Arena::KindAt(loop[step]), ItemType::Donut) << step;
+        EXPECT_EQ(Game::KindAt(loop[step]), ItemType::Donut) << step;
     }
 }
 
@@ -242,13 +252,12 @@ TEST(Warp, FoodPassesThroughToItsExitAndCountsOnce) {
     arena.Lay({5, 6}, Fixed_Block);
     for (int y : {6, 7, 8}) arena.Lay({7, y}, Fixed_Block);
     arena.Lay({5, 7}, Fixed_Block);
-    arena.Lay({6, 8}, Warp_In, -1, 1);
-    arena.Lay({8, 8}, Warp_Out, -1, 1);
+    AddWarp(arena.stage, {6, 8}, {8, 8});
     arena.Lay({8, 8}, FoodArrive, -1);
-    arena.AddGoal(MissionType::Food, MissionKind::MintCake);
+    arena.AddGoal(MissionKind::MintCake);
     arena.Start();
 
-    arena.Burst({8, 8});
+    Game::At({8, 8}).Brust();
     arena.Hit({6, 8});
     EXPECT_EQ(arena.Collected(MissionKind::MintCake), 1);
     EXPECT_EQ(Arena::CountLive(ItemType::Misson_Food3), 0);

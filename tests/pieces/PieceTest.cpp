@@ -10,13 +10,12 @@ namespace {
 
 using enum ItemType;
 
-
 TEST(Pieces, EveryKindHasATemplate) {
     Arena arena;
     arena.Start();
     for (const auto& [type, name] : kMembers<ItemType>) {
         const bool isReal = type != ItemType::None && type != CondItem_Last;
-        EXPECT_EQ(ItemManager::Instance->CreateItem(type) != nullptr, isReal) << NameOf(type);
+        EXPECT_EQ(ItemManager::Instance->CreateItem(type) != nullptr, isReal) << name;
     }
 }
 
@@ -27,7 +26,7 @@ TEST(Pieces, OnlyDonutsAndSpiralsGoWithABurstBesideThem) {
         arena.Put({5, 0}, Normal, ColorType::RED);
         arena.Start();
         arena.Hit({5, 0});
-        EXPECT_EQ(Arena::Count(type), type == Donut || type == Spiral ? 0 : 1) << NameOf(type);
+        EXPECT_EQ(Game::Count(type), type == Donut || type == Spiral ? 0 : 1) << NameOf(type);
     }
 }
 
@@ -36,15 +35,15 @@ TEST(Pieces, ABearUnderACageStaysAndIsNotCountedUntilItIsFree) {
     Arena arena;
     arena.Put(cage, JellyBear, ColorType::RED);
     arena.Lay(cage, PanelType::Lolly_Cage);
-    arena.AddGoal(MissionType::Bear, MissionKind::Bear);
+    arena.AddGoal(MissionKind::Bear);
     arena.Start();
     arena.SpendMove();
     arena.Hit(cage);
-    ASSERT_EQ(Arena::KindAt(cage), JellyBear);
+    ASSERT_EQ(Game::KindAt(cage), JellyBear);
     EXPECT_EQ(arena.Collected(MissionKind::Bear), 0);
 
     arena.SpendMove();
-    ASSERT_EQ(Arena::KindAt({2, 3}), JellyBear);
+    ASSERT_EQ(Game::KindAt({2, 3}), JellyBear);
     arena.Hit({2, 3});
     EXPECT_EQ(arena.Collected(MissionKind::Bear), 1);
 }
@@ -53,14 +52,14 @@ TEST(Pieces, AnotherColourIsNeverTheSameUnlessThereIsNoOther) {
     Arena arena;
     arena.Put({0, 0}, Normal, ColorType::RED);
     arena.Start();
-    Item& piece = *Arena::At({0, 0}).m_item;
+    Item& piece = *Game::At({0, 0}).m_item;
     for (int draw = 0; draw < 100; ++draw) {
         const ColorType before = piece.m_Color;
         piece.SetColorRandomOther();
         ASSERT_NE(piece.m_Color, before);
     }
     const ColorType only = piece.m_Color;
-    MatchManager::Instance->m_AppearColor = {only};
+    Game::Match().m_AppearColor = {only};
     piece.SetColorRandomOther();
     EXPECT_EQ(piece.m_Color, only);
 }
@@ -70,7 +69,7 @@ TEST(TimeBomb, WarnsFromFiveMovesDownAndThrobsFromThree) {
     arena.Put({0, 0}, TimeBomb, ColorType::RED);
     arena.stage.TimeBomb_FirstCount = 7;
     Game& game = arena.Start();
-    const auto& bomb = static_cast<TimeBombItem&>(*Arena::At({0, 0}).m_item);
+    const auto& bomb = static_cast<TimeBombItem&>(*Game::At({0, 0}).m_item);
 
     const struct {
         const char* text;
@@ -79,7 +78,7 @@ TEST(TimeBomb, WarnsFromFiveMovesDownAndThrobsFromThree) {
     } moves[] = {{"6", 0, false}, {"5", 1, false}, {"4", 2, false}, {"3", 3, true}, {"2", 3, true}};
     for (const auto& [text, warnings, throbs] : moves) {
         arena.SpendMove();
-        arena.Wait(1);
+        game.StepSeconds(1);
         EXPECT_EQ(bomb.m_Text->Text(), text);
         EXPECT_EQ(game.device.audio.TimesPlayed("timebomb_ticking"), warnings) << text;
         EXPECT_EQ(bomb.m_TweenScale->IsEnabled(), throbs) << text;
@@ -94,15 +93,15 @@ TEST(Fall, GathersPaceAndSoundsOnceWhereItEnds) {
         arena.Put({8, y}, ItemType::None);
     }
     Game& game = arena.Start();
-    const Item* piece = Arena::At({8, 0}).GenItem(Normal, ColorType::RED);
-    arena.Burst({0, 0});
+    const Item* piece = Game::At({8, 0}).GenItem(Normal, ColorType::RED);
+    Game::At({0, 0}).Brust();
 
     std::vector<int> framesInRow(9);
     ASSERT_TRUE(game.StepUntil([&] {
         ++framesInRow[piece->m_Board->Y];
-        return MatchManager::Instance->AcceptsInput();
+        return Game::Match().AcceptsInput();
     }));
-    EXPECT_EQ(piece->m_Board, &Arena::At({8, 8}));
+    EXPECT_EQ(piece->m_Board, &Game::At({8, 8}));
     EXPECT_GT(framesInRow[1], framesInRow[7]);
     EXPECT_EQ(game.device.audio.TimesPlayed("drop"), 1);
 }
@@ -110,13 +109,13 @@ TEST(Fall, GathersPaceAndSoundsOnceWhereItEnds) {
 TEST(Gesture, OnlyADragOntoASideNeighbourAsksForASwap) {
     Arena arena;
     Game& game = arena.Start();
-    const auto point = [](Cell cell) { return TestEngine::ScreenPoint(Arena::At(cell).Object()); };
+    const auto point = [](Cell cell) { return Driver::ScreenPoint(cell); };
     const auto swapsAskedBy = [&](std::initializer_list<Cell> path) {
         const int before = game.device.audio.TimesPlayed("blockchange");
         game.Press(point({4, 4}));
         for (Cell cell : path) {
             game.Move(point(cell));
-            arena.Wait(1);
+            game.StepSeconds(1);
         }
         game.Release();
         return game.device.audio.TimesPlayed("blockchange") - before;
@@ -128,8 +127,8 @@ TEST(Gesture, OnlyADragOntoASideNeighbourAsksForASwap) {
 /// Asks for spirals until the rule says no, and places each.
 int SpawnSpirals() {
     int made = 0;
-    for (; ItemManager::Instance->IsCreateSpiral(&Arena::At({0, 0}), false); ++made) {
-        Arena::At({Arena::Count(Spiral), 0}).GenItem(Spiral, ColorType::None);
+    for (; ItemManager::Instance->IsCreateSpiral(&Game::At({0, 0}), false); ++made) {
+        Game::At({Game::Count(Spiral), 0}).GenItem(Spiral, ColorType::None);
     }
     ItemManager::Instance->Spiral_IntervalApply();
     return made;
@@ -170,15 +169,15 @@ TEST(SpawnRule, HeedsTheLinesTheBottlesAndBonusTime) {
                                 rules.IsCreateKey(cell, istop),    rules.IsCreateDonut(cell),
                                 rules.IsCreateMystery(cell),       rules.IsCreateChameleon(cell)};
     };
-    const Board *onLine = &Arena::At({0, 0}), *offLine = &Arena::At({1, 0});
+    const Board *onLine = &Game::At({0, 0}), *offLine = &Game::At({1, 0});
     using testing::ElementsAre;
 
     EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 1, 0, 1, 1, 1));
-    Arena::At({8, 8}).GenPanel(PanelType::Bottle_Cage, 1);
+    Game::At({8, 8}).GenPanel(PanelType::Bottle_Cage, 1);
     EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 1, 1, 1, 1, 1));
     EXPECT_THAT(allowed(offLine, true), ElementsAre(0, 0, 0, 0, 0, 0));
     EXPECT_THAT(allowed(offLine, false), ElementsAre(1, 1, 1, 0, 0, 0));
-    MatchManager::Instance->m_MatchState = MatchState::BonusTime;
+    Game::Match().m_MatchState = MatchState::BonusTime;
     EXPECT_THAT(allowed(onLine, true), ElementsAre(1, 0, 0, 1, 0, 0));
 }
 

@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "match/Board.h"
-#include "match/MatchManager.h"
-#include "match/MissionManager.h"
 #include "support/Game.h"
 
 /// A whole field on which nothing happens but what a test sets off. It is filled with food, which neither
@@ -25,39 +22,21 @@ public:
     // Laying out
 
     void Put(Cell cell, ItemType type, ColorType color = ColorType::None);
-    void Lay(Cell cell, PanelType type, int defence = 1, int value = 0);
-    /// A cake or a jewel tree, by its top left part.
-    void LayBlockOfFour(Cell corner, PanelType first, int defence);
-    /// Along these cells, which close into a loop when the last is the first again.
-    void LayBelt(std::vector<Cell> path);
+    void Lay(Cell cell, PanelType type, int defence = 1);
     /// A thick wafer under every cell that has no panel yet, to record where bursts strike.
     void LayWafers();
-    void AddGoal(MissionType type, MissionKind kind);
+    void AddGoal(MissionKind kind);
 
     // Playing
 
-    Game& Start(uint64_t seed = 1);
-    Game& Play() { return *m_Game; }
-    /// Bursts one cell, as an ability would.
-    void Burst(Cell cell);
-    /// The same, and waits for the field to come to rest.
+    Game& Start();
+    /// Bursts one cell, and waits for the field to come to rest.
     void Hit(Cell cell, int times = 1);
-    void Swap(Cell from, Cell to);
     /// A move that matches three plain pieces in the top right corner and changes nothing else.
     void SpendMove();
-    void Tap(Cell cell);
-    void Wait(float seconds);
-    /// Fails the test unless the field comes to a sound rest.
-    void Settle();
 
     // Looking
 
-    static Board& At(Cell cell);
-    static ItemType KindAt(Cell cell) { return At(cell).ItemKind(); }
-    /// 0 when the cell has no such panel.
-    static int LayersAt(Cell cell, PanelType type);
-    /// The pieces of a kind in the cells.
-    static int Count(ItemType type);
     /// The pieces of a kind that are out of the pool, in a cell or not.
     static int CountLive(ItemType type);
     /// How far a goal has been counted down.
