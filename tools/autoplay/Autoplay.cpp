@@ -66,6 +66,7 @@ GameReport ReportOnStage(const Fault& fault) {
 
     if (match->m_MatchState == MatchState::GameFail) {
         report.result = GameResult::fail;
+        report.failType = MissionManager::Instance->m_FailType;
     } else if (match->m_MatchState == MatchState::Playing) {
         report.result = GameResult::stopped;
     } else {

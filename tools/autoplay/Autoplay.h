@@ -9,6 +9,7 @@
 
 #include "autoplay/Cell.h"
 #include "data/Stage.h"
+#include "match/MatchTypes.h"
 
 // clang-format off
 NAMED_ENUM(PlayerKind, greedy, random, chaos)
@@ -37,6 +38,7 @@ struct GameReport {
     int score = 0;
     int stars = 0;
     int64_t frames = 0;
+    FailType failType = FailType::None;
     /// What is left of each goal.
     std::vector<int> goals;
 
