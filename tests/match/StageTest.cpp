@@ -1,0 +1,183 @@
+// Setting a stage up, keeping it playable, and leaving it.
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/Camera.h"
+#include "data/GameData.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "frame/GameManager.h"
+#include "match/Background.h"
+#include "match/Border.h"
+#include "support/Game.h"
+#include "windows/WindowManager.h"
+
+namespace {
+
+using Picture = Game::Picture;
+
+std::vector<Cell> HintCells() {
+    std::vector<Cell> cells;
+    for (const Board* cell : Game::Match().GetHintBoard()) cells.push_back({cell->X, cell->Y});
+    return cells;
+}
+
+TEST(SetUp, AFieldStartsWithAMoveAndWithoutAMatch) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Game game(WithGoal(PlainStage(4), MissionKind::Red, 9), {.seed = seed});
+        for (const Board* cell : game.Match().m_ListBoard) EXPECT_TRUE(cell->FindMatchesAround().empty());
+        EXPECT_FALSE(game.Match().ShufflingCheck());
+    }
+}
+
+TEST(SetUp, EndsWhenARandomPieceCannotAvoidAMatch) {
+    Stage stage = StageFrom({"R R ? Y Y"});
+    stage.appearColor = {true, true};
+    Game game(WithSpareMove(stage));
+    EXPECT_FALSE(game.At({2, 0}).FindMatchesAround().empty());
+}
+
+TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
+    Game game(StageFrom({"", ". . G B R", ". . R R Y"}));
+    const Vec3 centre = (game.At({2, 1}).GetBoardPos() + game.At({4, 2}).GetBoardPos()) / 2.0f;
+    EXPECT_NEAR(centre.x, 0, 1e-4);
+    EXPECT_NEAR(centre.y, game.Match().y_Offset, 1e-4);
+    EXPECT_EQ(game.Match().TopEmptyCnt, 1);
+    EXPECT_EQ(game.Match().BottomEmptyCnt, 6);
+}
+
+TEST(SetUp, TheBackgroundChangesEveryTenStagesAndCoversAnyScreen) {
+    for (const auto& [stage, picture, screen] :
+         {std::tuple(10, 0, Vec2(640, 1136)), {11, 1, Vec2(540, 1200)}, {61, 0, Vec2(768, 1024)}}) {
+        Game game(WithSpareMove(StageFrom({})), {.stage = stage, .screen = {screen}});
+        const Background& background = *game.Match().m_Background;
+        const Sprite& shown = *background.m_Renderer->m_Sprite;
+        EXPECT_EQ(&shown, background.m_ListBG[picture]);
+        const Vec3 corner = background.Object()->WorldTransform().Apply(Vec3(shown.size / 200.0f, 0));
+        const Vec2 beyond = GameManager::Instance->m_matchCamera->WorldToScreen(corner) - screen;
+        EXPECT_NEAR(std::min(beyond.x, beyond.y), 0, 0.1);
+    }
+}
+
+TEST(Shuffle, RecoloursPlainAndMysteryPiecesUntilThereIsAMove) {
+    Game game(WithSpareMove(StageFrom({"R Gm B Y", "B Y Rt G"})));
+    game.Refill("RGB");
+    game.Play({8, 8}, {7, 8});
+    ASSERT_EQ(game.State(), MatchState::Shuffling);
+    game.Settle();
+    EXPECT_FALSE(game.Match().ShufflingCheck());
+    EXPECT_EQ(game.KindAt({1, 0}), ItemType::Mystery);
+    EXPECT_EQ(game.ColorAt({2, 1}), ColorType::RED);
+    EXPECT_EQ(game.MovesLeft(), 29);
+    EXPECT_EQ(game.device.audio.TimesPlayed("shuffle"), 1);
+}
+
+TEST(Shuffle, ACombinationIsAMoveAndASquareIsNot) {
+    Game game(StageFrom({"R R B . G- B*", "R Y R . . ."}));
+    EXPECT_EQ(game.Pieces(3, 2), (Picture{"R R B", "R Y R"}));
+    game.At({5, 0}).GenItem(ItemType::Donut, ColorType::None);
+    game.At({2, 0}).GenItem(ItemType::Donut, ColorType::None);
+    EXPECT_TRUE(game.Match().ShufflingCheck());
+}
+
+TEST(Shuffle, AHopelessFieldFailsOnceAndWithoutAnOffer) {
+    Game game(StageFrom({"R G"}));
+    game.StepSeconds(5);
+    EXPECT_EQ(game.Missions().m_FailType, FailType::ShufflingOver);
+    EXPECT_TRUE(WindowManager::instance->IsActive(WindowIds::game_over_window));
+    EXPECT_FALSE(WindowManager::instance->IsActive(WindowIds::game_continue_window));
+    EXPECT_EQ(GameData::SSD_GetData(1).FailCount, 1);
+}
+
+TEST(Hints, ShowTheLastLineMoveBeforeAnyCombination) {
+    const struct {
+        Stage stage;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {StageFrom({"R R G R", "", "B B Y B", "", "G- Y*"}), {{1, 2}, {0, 2}, {3, 2}}},
+        {StageFrom({"G- Y*"}), {{1, 0}, {0, 0}}},
+    };
+    for (const auto& hint : cases) {
+        Game game(hint.stage);
+        EXPECT_EQ(HintCells(), hint.cells);
+    }
+}
+
+TEST(Hints, ComeAfterThreeSecondsWithoutFocusAndEndWithTheMove) {
+    Stage stage = WithSpareMove(StageFrom({"G B R", "R R Y"}));
+    stage.focus = {0};
+    Game game(stage);
+    game.StepSeconds(4);
+    EXPECT_FALSE(game.Match().m_HintOffer);
+    EXPECT_GT(game.At({0, 0}).m_item->Object()->LocalScale().x, 1);
+
+    game.Refill("YPO");
+    game.Play({2, 0}, {2, 1});
+    EXPECT_EQ(game.At({0, 1}).m_item->Object()->LocalScale(), Vec2(1));
+    game.StepSeconds(2.9f);
+    EXPECT_FALSE(game.Match().m_HintOffer);
+    game.StepSeconds(0.7f);
+    const SceneObject* nudged = game.At({8, 8}).m_item->m_SpriteRender->Object();
+    EXPECT_LT(nudged->LocalPosition().x, 0);
+
+    game.Burst({0, 0});
+    EXPECT_EQ(nudged->LocalPosition(), Vec3(0));
+}
+
+TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
+    const struct {
+        const char* name;
+        Picture field;
+        /// The length of each loop in cells; negative for a hole.
+        std::vector<int> loops;
+    } cases[] = {
+        {"no floor", {}, {}},
+        {"a block", {"###", "###"}, {10}},
+        {"a ring", {"###", "# #", "###"}, {12, -4}},
+        {"a bay", {"# #", "###"}, {12}},
+        {"touching at a corner", {"# ", " #"}, {8}},
+        {"apart", {"# #"}, {4, 4}},
+        {"a diamond", {" # ", "# #", " # "}, {12, -4}},
+        {"teeth that join late", {"      #", "    # #", "  # # #", "# # # #", "#######"}, {36}},
+        {"a cell hanging into a hole", {"#####", "##  #", "# # #", "#   #", "#####"}, {20, -16}},
+    };
+    for (const auto& outline : cases) {
+        std::vector<Point> floor;
+        for (int y = 0; y < std::ssize(outline.field); ++y) {
+            for (int x = 0; x < std::ssize(outline.field[y]); ++x) {
+                if (outline.field[y][x] == '#') floor.push_back({x, y});
+            }
+        }
+        std::vector<int> loops;
+        for (const Border::Loop& loop : Border::TraceLoops(floor)) {
+            loops.push_back(static_cast<int>(loop.corners.size()) * (loop.isHole ? -1 : 1));
+        }
+        EXPECT_EQ(loops, outline.loops) << outline.name;
+    }
+}
+
+TEST(Leaving, NothingOfAStageActsOnTheNextWheneverItIsLeft) {
+    Stage stage = WithGoal(StageFrom({"R* B- Gk Y+bottle", "Rt rainbow ghost Bf", "Yc bread2 Gb P+magic"}), MissionKind::Bread);
+    for (int frames = 0; frames < 420; frames += 7) {
+        SCOPED_TRACE(frames);
+        Game game(stage);
+        const Picture start = game.Pieces(4, 3);
+        game.Drag({0, 0}, {1, 0});
+        game.Step(frames);
+        const TurnHold stale = game.Match().HoldTurn();
+        if (frames % 2 == 0) {
+            game.Match().EndGame();
+            GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+        }
+        game.Match().StartGame(1);
+        game.Step();
+        game.BeginPlay();
+        game.StepSeconds(5);
+        game.Settle();
+        EXPECT_EQ(game.Pieces(4, 3), start);
+        EXPECT_EQ(game.Score(), 0);
+        EXPECT_EQ(game.MovesLeft(), 30);
+        EXPECT_EQ(game.GoalLeft(MissionKind::Bread), 2);
+    }
+}
+
+}  // namespace
