@@ -31,7 +31,10 @@ TEST(Gravity, AHoleIsFilledAlongTheFlow) {
         {"leftward", StageFrom({"R@R G@R B@R source@R"}), {0, 0}, {"G B Y #"}},
         {"round a corner", StageFrom({"R . .", "G B@L P@L"}), {2, 1}, {"Y # #", "R G B"}},
         {"across a gap", StageFrom({"R", ".", ".", "G"}), {0, 3}, {"Y", "#", "#", "R"}},
-        {"not across a gap that flows another way", StageFrom({"R .", ".@R #", "G ."}), {0, 2}, {"R #", "# #", "_ #"}},
+        {"not across a gap that flows another way",
+         StageFrom({"R .", ".@R #", "G ."}),
+         {0, 2},
+         {"R #", "# #", "_ #"}},
         {"from the side, under a wall", StageFrom({"# R", "G B"}), {0, 1}, {"# Y", "R B"}},
         {"from the side, under a cage", StageFrom({"P+lolly R", "G B"}), {0, 1}, {"P Y", "R B"}},
         {"from the source that has a piece", StageFrom({"R #", "G B@UL"}), {1, 1}, {"Y #", "R G"}},
@@ -43,7 +46,9 @@ TEST(Gravity, AHoleIsFilledAlongTheFlow) {
         Game game(WithSpareMove(flow.stage));
         game.Refill("Y");
         game.Burst(flow.burst);
-        EXPECT_EQ(game.Pieces(static_cast<int>(flow.after[0].size() + 1) / 2, static_cast<int>(flow.after.size())), flow.after);
+        EXPECT_EQ(
+            game.Pieces(static_cast<int>(flow.after[0].size() + 1) / 2, static_cast<int>(flow.after.size())),
+            flow.after);
     }
 }
 
@@ -76,10 +81,8 @@ TEST(Gravity, ACreatorMakesItsFirstChoiceThatIsDueAndThenPlainPieces) {
 
 TEST(Gravity, FlowsThatRunInACircleComeToRest) {
     const Stage stages[] = {
-        StageFrom({"R@D! G@L", "B@R Y"}),
-        StageFrom({"R@DL G@LU", "B@RD Y@UR"}),
-        StageFrom({"R+out", "G", "B", "Y+in"}),
-        StageFrom({"R+out1+in2 G+out2+in1 B Y"}),
+        StageFrom({"R@D! G@L", "B@R Y"}),       StageFrom({"R@DL G@LU", "B@RD Y@UR"}),
+        StageFrom({"R+out", "G", "B", "Y+in"}), StageFrom({"R+out1+in2 G+out2+in1 B Y"}),
         StageFrom({"R@R .@R .@L", "G B Y"}),
     };
     for (const Stage& stage : stages) {

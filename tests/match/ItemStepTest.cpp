@@ -102,7 +102,8 @@ TEST(Bears, TurnPlainOnceTheirGoalIsMet) {
 
 TEST(Bears, AppearAfterTheirIntervalAndCoverSpecialPiecesLast) {
     for (const auto& [spawnCount, bears] : {std::pair(0, 1), {2, 2}, {3, 3}}) {
-        Stage stage = WithGoal(Beside(StageFrom({"R+bears . rainbow+bears . G+bears"})), MissionKind::Bear, 9);
+        Stage stage =
+            WithGoal(Beside(StageFrom({"R+bears . rainbow+bears . G+bears"})), MissionKind::Bear, 9);
         stage.Bear_MaxExist = 5;
         stage.Bear_Interval = 2;
         stage.Bear_SpawnCount = spawnCount;
@@ -116,7 +117,8 @@ TEST(Bears, AppearAfterTheirIntervalAndCoverSpecialPiecesLast) {
 }
 
 TEST(Food, EntersOnlyAsOftenAsItsGoalAsksAndCountsAtAnExit) {
-    Stage stage = WithGoal(WithGoal(Beside(StageFrom({"R", "G+exit"})), MissionKind::MintCake, 2), MissionKind::Bomb, 1);
+    Stage stage = WithGoal(WithGoal(Beside(StageFrom({"R", "G+exit"})), MissionKind::MintCake, 2),
+                           MissionKind::Bomb, 1);
     stage.foodSpawnLine[0] = true;
     stage.food_MaxExist = stage.food_SpawnCnt = 9;
     Game game(stage);

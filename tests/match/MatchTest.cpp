@@ -12,9 +12,11 @@ using Picture = Game::Picture;
 /// The cells whose pieces the drag sets bursting, drawn as `x`; the game stays at that moment.
 Picture DragAndSeeBursts(Game& game, Move move, Cell size) {
     game.Drag(move.from, move.to);
-    EXPECT_TRUE(game.StepUntil([] { return std::ranges::any_of(Game::Match().m_ListBoard, &Board::IsItemBrusting); }));
+    EXPECT_TRUE(game.StepUntil(
+        [] { return std::ranges::any_of(Game::Match().m_ListBoard, &Board::IsItemBrusting); }));
     Picture picture(size.y);
-    for (int i = 0; i < size.x * size.y; ++i) picture[i / size.x] += Game::At({i % size.x, i / size.x}).IsItemBrusting ? 'x' : '-';
+    for (int i = 0; i < size.x * size.y; ++i)
+        picture[i / size.x] += Game::At({i % size.x, i / size.x}).IsItemBrusting ? 'x' : '-';
     return picture;
 }
 
@@ -27,16 +29,36 @@ TEST(Match, EachShapeBurstsAndLeavesItsPieceWhereTheMovedPieceLanded) {
         ItemType left;
     } cases[] = {
         {"three", StageFrom({"G B R", "R R Y"}), {{2, 0}, {2, 1}}, {"---", "xxx"}, ItemType::None},
-        {"four across", StageFrom({"G B R G", "R R Y R"}), {{2, 0}, {2, 1}}, {"----", "xxxx"}, ItemType::Line_Y},
-        {"four down", StageFrom({"R G", "R B", "Y R", "R G"}), {{1, 2}, {0, 2}}, {"x-", "x-", "x-", "x-"}, ItemType::Line_X},
+        {"four across",
+         StageFrom({"G B R G", "R R Y R"}),
+         {{2, 0}, {2, 1}},
+         {"----", "xxxx"},
+         ItemType::Line_Y},
+        {"four down",
+         StageFrom({"R G", "R B", "Y R", "R G"}),
+         {{1, 2}, {0, 2}},
+         {"x-", "x-", "x-", "x-"},
+         ItemType::Line_X},
         {"five, crossed by a pair",
          StageFrom({"G B R G B", "R R Y R R", "G B R G B", "B G R B G"}),
          {{2, 0}, {2, 1}},
          {"-----", "xxxxx", "--x--", "--x--"},
          ItemType::Rainbow},
-        {"an L", StageFrom({"G R G B", "B R B G", "R Y R R"}), {{0, 2}, {1, 2}}, {"-x--", "-x--", "-xxx"}, ItemType::Bomb},
-        {"a T", StageFrom({"G R G", "B R B", "R Y R", "G R G"}), {{1, 3}, {1, 2}}, {"-x-", "-x-", "xxx", "---"}, ItemType::Line_C},
-        {"a square", WithSpareMove(StageFrom({"R R B", "R Y R"})), {{2, 1}, {1, 1}}, {"xx-", "xx-"}, ItemType::Butterfly},
+        {"an L",
+         StageFrom({"G R G B", "B R B G", "R Y R R"}),
+         {{0, 2}, {1, 2}},
+         {"-x--", "-x--", "-xxx"},
+         ItemType::Bomb},
+        {"a T",
+         StageFrom({"G R G", "B R B", "R Y R", "G R G"}),
+         {{1, 3}, {1, 2}},
+         {"-x-", "-x-", "xxx", "---"},
+         ItemType::Line_C},
+        {"a square",
+         WithSpareMove(StageFrom({"R R B", "R Y R"})),
+         {{2, 1}, {1, 1}},
+         {"xx-", "xx-"},
+         ItemType::Butterfly},
     };
     for (const auto& shape : cases) {
         SCOPED_TRACE(shape.name);
@@ -85,7 +107,9 @@ TEST(Swap, WhatMakesNoMatchCostsNothing) {
         const char* name;
         Move move;
         int timesBack;
-    } cases[] = {{"no line", {{0, 0}, {1, 0}}, 1}, {"out of a cage", {{3, 2}, {3, 1}}, 0}, {"into a hole", {{3, 0}, {4, 0}}, 0}};
+    } cases[] = {{"no line", {{0, 0}, {1, 0}}, 1},
+                 {"out of a cage", {{3, 2}, {3, 1}}, 0},
+                 {"into a hole", {{3, 0}, {4, 0}}, 0}};
     for (const auto& swap : cases) {
         SCOPED_TRACE(swap.name);
         Game game(StageFrom({"G B R G", "R R Y B", "Y G B Y+lolly"}));
@@ -114,7 +138,8 @@ TEST(Swap, ADragDuringASwapOrAHoldIsIgnored) {
 }
 
 TEST(Swap, ADraggedPieceThatSurvivesACombinationReturnsToItsCell) {
-    for (const auto& [row, kind] : {std::pair("food1 ghost", ItemType::Misson_Food1), {"Rj rainbow", ItemType::JellyMon}}) {
+    for (const auto& [row, kind] :
+         {std::pair("food1 ghost", ItemType::Misson_Food1), {"Rj rainbow", ItemType::JellyMon}}) {
         Game game(WithoutRefill(StageFrom({row})));
         game.Play({0, 0}, {1, 0});
         EXPECT_EQ(game.KindAt({0, 0}), kind);

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "data/GameData.h"
+#include "pieces/items/TimeBombItem.h"
 #include "support/Game.h"
 #include "windows/GameContinueWindow.h"
-#include "pieces/items/TimeBombItem.h"
 #include "windows/WindowManager.h"
 
 namespace {
@@ -34,8 +34,11 @@ bool IsOpen(WindowIds id) {
 
 /// The offer that the continue window shows.
 GameContinueType ShownOffer() {
-    const auto& offers = WindowManager::instance->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)->m_continueList;
-    return static_cast<GameContinueType>(std::ranges::find_if(offers, &SceneObject::IsActive) - offers.begin());
+    const auto& offers =
+        WindowManager::instance->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)
+            ->m_continueList;
+    return static_cast<GameContinueType>(std::ranges::find_if(offers, &SceneObject::IsActive) -
+                                         offers.begin());
 }
 
 void Continue(Game& game) {
@@ -88,7 +91,8 @@ TEST(Outcome, TheLastMoveCanStillWinAndAWinEndsTheRunOfFailures) {
     EXPECT_EQ(GameData::SSD_GetData(1).FailCount, 0);
     EXPECT_EQ(GameData::SSD_GetData(1).TotalClearCnt, 1);
     EXPECT_THAT(game.services.analytics.events,
-                testing::IsSupersetOf({"Stage Stage_00001_Clear_One=1", "Stage Stage_00001_Move=0", "Stage Stage_00001_Star=1"}));
+                testing::IsSupersetOf({"Stage Stage_00001_Clear_One=1", "Stage Stage_00001_Move=0",
+                                       "Stage Stage_00001_Star=1"}));
 }
 
 TEST(BonusTime, EachMoveLeftBecomesAPieceAndEverySpecialPieceBursts) {
@@ -102,7 +106,8 @@ TEST(BonusTime, EachMoveLeftBecomesAPieceAndEverySpecialPieceBursts) {
 
     game.FinishBonusTime();
     EXPECT_EQ(game.Match().BonusComboCnt, 1 + 12);
-    EXPECT_TRUE(std::ranges::all_of(game.Match().m_ListBoard, [](Board* cell) { return cell->ItemKind() == ItemType::Normal; }));
+    EXPECT_TRUE(std::ranges::all_of(game.Match().m_ListBoard,
+                                    [](Board* cell) { return cell->ItemKind() == ItemType::Normal; }));
 }
 
 TEST(BonusTime, ASkipPaysForTheMovesThatAreLeft) {
@@ -110,7 +115,8 @@ TEST(BonusTime, ASkipPaysForTheMovesThatAreLeft) {
     game.Match().IsTapToSkip = true;
     game.FinishBonusTime();
     ASSERT_EQ(game.device.audio.TimesPlayed("create_bonus"), 1);
-    const auto bonus = std::ranges::find(game.Match().m_ListBoard, true, [](Board* cell) { return cell->ItemKind() != ItemType::Normal; });
+    const auto bonus = std::ranges::find(game.Match().m_ListBoard, true,
+                                         [](Board* cell) { return cell->ItemKind() != ItemType::Normal; });
     EXPECT_THAT(game.Score() - (*bonus)->m_item->CreateScore, AllOf(Ge(29 * 370), Lt(29 * 390)));
 }
 
@@ -190,11 +196,13 @@ TEST(Relief, ThinsAndThenRemovesAColourThatNoGoalNeeds) {
                  {3, 11, {33, 33, 33}}};
     for (const auto& relief : cases) {
         SCOPED_TRACE(fmt::format("{} colours, {} failures", relief.colors, relief.failures));
-        Game game(WithGoal(PlainStage(relief.colors), static_cast<MissionKind>(relief.colors), 99),
-                  {.prepare = [&] { GameData::SSD_Save(1, {.FailCount = relief.failures}); }, .beginsPlay = false});
+        Game game(
+            WithGoal(PlainStage(relief.colors), static_cast<MissionKind>(relief.colors), 99),
+            {.prepare = [&] { GameData::SSD_Save(1, {.FailCount = relief.failures}); }, .beginsPlay = false});
         std::vector<int> draws(relief.colors);
         for (int i = 0; i < 10'000; ++i) ++draws.at(static_cast<int>(game.Match().GetRandomColor()) - 1);
-        for (int color = 0; color < relief.colors; ++color) EXPECT_NEAR(draws[color], relief.shares[color] * 100, 200);
+        for (int color = 0; color < relief.colors; ++color)
+            EXPECT_NEAR(draws[color], relief.shares[color] * 100, 200);
     }
 }
 

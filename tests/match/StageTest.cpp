@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/draw/Camera.h"
 #include "data/GameData.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "frame/GameManager.h"
 #include "match/Background.h"
@@ -72,10 +72,9 @@ TEST(Shuffle, RecoloursPlainAndMysteryPiecesUntilThereIsAMove) {
 }
 
 TEST(Shuffle, ACombinationIsAMoveAndASquareIsNot) {
-    Game game(StageFrom({"R R B . G- B*", "R Y R . . ."}));
-    EXPECT_EQ(game.Pieces(3, 2), (Picture{"R R B", "R Y R"}));
-    game.At({5, 0}).GenItem(ItemType::Donut, ColorType::None);
-    game.At({2, 0}).GenItem(ItemType::Donut, ColorType::None);
+    Game game(StageFrom({"R R+lolly . G- B*", "R Y R"}));
+    EXPECT_EQ(game.Pieces(3, 2), (Picture{"R R #", "R Y R"}));
+    game.At({4, 0}).GenItem(ItemType::Donut, ColorType::None);
     EXPECT_TRUE(game.Match().ShufflingCheck());
 }
 
@@ -156,7 +155,8 @@ TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
 }
 
 TEST(Leaving, NothingOfAStageActsOnTheNextWheneverItIsLeft) {
-    Stage stage = WithGoal(StageFrom({"R* B- Gk Y+bottle", "Rt rainbow ghost Bf", "Yc bread2 Gb P+magic"}), MissionKind::Bread);
+    Stage stage = WithGoal(StageFrom({"R* B- Gk Y+bottle", "Rt rainbow ghost Bf", "Yc bread2 Gb P+magic"}),
+                           MissionKind::Bread);
     for (int frames = 0; frames < 420; frames += 7) {
         SCOPED_TRACE(frames);
         Game game(stage);
