@@ -82,6 +82,7 @@ void MatchManager::StartGame(std::unique_ptr<Stage> stage) {
     ItemManager::Instance->Init();
     UI_ThreeMatch::Instance->UI_Init();
     MissionManager::Instance->MissionSetting(*m_CSD);
+    UI_ThreeMatch::Instance->ScoreUpdate(GameScore);
     WindowManager::instance->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(*m_CSD);
 
     ColorSetting();

@@ -44,6 +44,7 @@ public:
 
     Stage Mix() {
         m_Stage.limit_Move = m_Random.Range(8, 26);
+        if (Sometimes()) CutShape();
         MixGravity();
         if (Sometimes()) AddBelts();
         AddLargePanels();
@@ -67,6 +68,16 @@ private:
     /// Nothing fills it, and nothing runs or lies there that a block would break.
     bool IsFree(Cell cell) const {
         return cell.IsOnGrid() && !m_Blocked[cell.Index()] && !Has(cell, ConveyerBelt);
+    }
+
+    /// A smaller field has fewer moves, and so meets the shuffle.
+    void CutShape() {
+        const Cell first{m_Random.Range(0, 4), m_Random.Range(0, 4)}, last{m_Random.Range(5, MaxX), m_Random.Range(5, MaxX)};
+        for (int i = 0; i < CellCount; ++i) {
+            const Cell cell = Cell::At(i);
+            m_Blocked[i] = cell.x < first.x || cell.x > last.x || cell.y < first.y || cell.y > last.y || m_Random.Range(0, 12) == 0;
+            if (m_Blocked[i]) MakeHole(m_Stage, cell);
+        }
     }
 
     void MixGravity() {
@@ -129,7 +140,7 @@ private:
             const Cell corner = AnyCell();
             const SteleType shape = m_Random.Pick(kMembers<SteleType>).value;
             if (Covers(corner, SteleSize(shape),
-                       [this](Cell cell) { return cell.IsOnGrid() && !Has(cell, Stele); })) {
+                       [this](Cell cell) { return cell.IsOnGrid() && HasFloor(cell) && !Has(cell, Stele); })) {
                 AddStele(m_Stage, corner, shape, UpTo(3));
             }
         }
