@@ -82,7 +82,6 @@ void MatchManager::StartGame(std::unique_ptr<Stage> stage) {
     ItemManager::Instance->Init();
     UI_ThreeMatch::Instance->UI_Init();
     MissionManager::Instance->MissionSetting(*m_CSD);
-    UI_ThreeMatch::Instance->ScoreUpdate(GameScore);
     WindowManager::instance->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(*m_CSD);
 
     ColorSetting();
@@ -129,7 +128,7 @@ void MatchManager::AbandonStage() {
     m_TouchState = TouchState::Switching;
     m_TurnHold = std::make_shared<bool>();
     SpecialEffect = isSwitching = IsTapToSkip = BaseStep::isItemStep = false;
-    CreateCnt = 0;
+    CreateCnt = m_WaveCount = 0;
 }
 
 // Colours

@@ -27,6 +27,12 @@ TEST(Autoplay, MixedStagesNeverGetStuckAndASeedRepeatsItsGame) {
     }
 }
 
+TEST(Autoplay, TheCascadesOfTwoColoursEnd) {
+    Stage stage = WithGoal(PlainStage(2), MissionKind::Blue, 100'000);
+    stage.limit_Move = 3;
+    EXPECT_EQ(PlayGame(stage, {.player = PlayerKind::random}).result, GameResult::fail);
+}
+
 /// A full field that asks for one kind of goal, set up the way a stage would.
 Stage StageAskingFor(MissionKind kind, int count, int moves) {
     Stage stage = WithGoal(PlainStage(5), kind, count);

@@ -72,10 +72,12 @@ private:
 
     /// A smaller field has fewer moves, and so meets the shuffle.
     void CutShape() {
-        const Cell first{m_Random.Range(0, 4), m_Random.Range(0, 4)}, last{m_Random.Range(5, MaxX), m_Random.Range(5, MaxX)};
+        const Cell first{m_Random.Range(0, 4), m_Random.Range(0, 4)},
+            last{m_Random.Range(5, MaxX), m_Random.Range(5, MaxX)};
         for (int i = 0; i < CellCount; ++i) {
             const Cell cell = Cell::At(i);
-            m_Blocked[i] = cell.x < first.x || cell.x > last.x || cell.y < first.y || cell.y > last.y || m_Random.Range(0, 12) == 0;
+            m_Blocked[i] = cell.x < first.x || cell.x > last.x || cell.y < first.y || cell.y > last.y ||
+                           m_Random.Range(0, 12) == 0;
             if (m_Blocked[i]) MakeHole(m_Stage, cell);
         }
     }
@@ -139,8 +141,9 @@ private:
         for (int steles = Sometimes() ? UpTo(3) : 0; steles > 0; --steles) {
             const Cell corner = AnyCell();
             const SteleType shape = m_Random.Pick(kMembers<SteleType>).value;
-            if (Covers(corner, SteleSize(shape),
-                       [this](Cell cell) { return cell.IsOnGrid() && HasFloor(cell) && !Has(cell, Stele); })) {
+            if (Covers(corner, SteleSize(shape), [this](Cell cell) {
+                    return cell.IsOnGrid() && HasFloor(cell) && !Has(cell, Stele);
+                })) {
                 AddStele(m_Stage, corner, shape, UpTo(3));
             }
         }
