@@ -11,6 +11,7 @@
 #include "engine/widgets/UIGrid.h"
 #include "engine/widgets/UIPanel.h"
 #include "frame/Restore.h"
+#include "match/MissionManager.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardOffers.h"
 #include "ui/GoalItem.h"
@@ -26,17 +27,13 @@ namespace {
 /// The top banner lies on the upper 50 units of the top bar.
 constexpr float kTopBarHeight = 232;
 constexpr float kBottomBarHeight = 140;
-constexpr int kGoalSlots = 4;
 /// Between the bars and a raised booster button.
 constexpr int kBlockOrder = 500;
 constexpr int kOverlayDepth = 2;
 
 void BuildMoves(SceneObject* bar, UI_ThreeMatch* screen) {
-    SceneObject* badge = Picture(bar, "moves_badge", {-232, -136}, {156, 156})->Object();
-    Label(badge, TextId::Moves, {0, -36}, Outlined(19, {84, 26}).Colored(kGold));
-
-    SceneObject* pulsing = Node(badge, "Pulse", {0, 9});
-    screen->m_moveLabel = Label(pulsing, "", {}, Outlined(60, {104, 76}));
+    screen->m_moveLabel = MovesBadge(bar, {-230, -132}, "");
+    SceneObject* pulsing = screen->m_moveLabel->Object()->Parent();
     screen->m_movesColor = screen->m_moveLabel->m_Color;
     screen->m_movesEffectColor = screen->m_moveLabel->m_Style.outlineColor;
     auto* scale = pulsing->AddComponent<TweenScale>();
@@ -52,7 +49,7 @@ void BuildGoals(SceneObject* bar, UI_ThreeMatch* screen) {
     SceneObject* tray = Picture(bar, "goal_slot", {80, -104}, {452, 96})->Object();
     SceneObject* grid = Node(tray, "Goals");
     screen->m_GoalGrid = grid->AddComponent<UIGrid>(Vec2(106));
-    for (int i = 0; i < kGoalSlots; ++i) {
+    for (int i = 0; i < MissionManager::MaxMissionCount; ++i) {
         SceneObject* slot = Node(grid, "Goal");
         auto* goal = slot->AddComponent<GoalItem>();
         goal->m_Sprite = GoalPicture(slot, "", {-10, 4}, 70);
@@ -145,11 +142,11 @@ void BuildBottomBar(SceneObject* hud, UI_ThreeMatch* screen) {
     screen->m_adBtn = video.object;
 }
 
-/// A plate with a picture and a line of help, on the upper cover of the dark overlay.
+/// A plate with a line of help, on the upper cover of the dark overlay. It is low enough to leave the goals in view.
 SceneObject* Hint(UISprite* cover, TextId text) {
     SceneObject* hint =
-        Picture(cover->Object(), "plate", {0, 92 - cover->m_Size.y / 2}, {590, 140})->Object();
-    Label(hint, text, {56, 0}, Outlined(29, {420, 112}).Wrapped());
+        Picture(cover->Object(), "plate", {0, 60 - cover->m_Size.y / 2}, {600, 100})->Object();
+    Label(hint, text, {44, 0}, Outlined(28, {460, 76}).Wrapped());
     hint->SetActive(false);
     return hint;
 }
@@ -164,22 +161,22 @@ void BuildBlock(SceneObject* hud, UI_ThreeMatch* screen) {
 
     for (int i = 0; i < kCashItemCount; ++i) {
         screen->m_cashItemHints[i] = Hint(block->Top_spr, Offset(TextId::HammerInfo, i));
-        Icon(screen->m_cashItemHints[i], BoosterSprite(*BoosterAt(i)), {-220, 0}, 104);
+        Icon(screen->m_cashItemHints[i], BoosterSprite(*BoosterAt(i)), {-240, 0}, 82);
     }
     screen->m_jellyMonText = Hint(block->Top_spr, TextId::JellyMonPrompt);
-    Icon(screen->m_jellyMonText, "finger", {-220, 0}, 100);
+    Icon(screen->m_jellyMonText, "finger", {-240, 0}, 78);
 
     for (Renderer* widget : screen->m_Block->GetComponentsInChildren<Renderer>())
         widget->m_SortingOrder += kBlockOrder;
     screen->m_Block->SetActive(false);
 }
 
-/// A band across the field that opens, shows its words, and closes within `seconds`.
-void CaptionBand(SceneObject& root, TextId text, Color color, float seconds) {
+/// A band across the field that opens, lets its words pass, and closes within `seconds`. Returns their parent.
+SceneObject* CaptionBand(SceneObject& root, float seconds) {
     constexpr float kEdgeTime = 0.16f;
     SceneObject* band = Node(&root, "Band");
     Picture(band, "banner", {}, {1400, 170});
-    SceneObject* words = Label(band, text, {}, Outlined(62, {580, 100}).Colored(color))->Object();
+    SceneObject* words = Node(band, "Words");
     root.AddComponent<Animator>()
         ->AddState("Show", seconds)
         .Stretch(band, {{0, {1, 0}},
@@ -190,22 +187,19 @@ void CaptionBand(SceneObject& root, TextId text, Color color, float seconds) {
                           {2 * kEdgeTime, {-12, 0}, Ease::OutCubic},
                           {seconds - kEdgeTime, {12, 0}},
                           {seconds, {500, 0}, Ease::InCubic}});
+    return words;
+}
+
+SceneObject* Caption(SceneObject* words, TextId text, Color color = kGold) {
+    return Label(words, text, {}, Outlined(62, {570, 100}).Colored(color))->Object();
 }
 
 void BuildCaptions(SceneObject& root) {
-    constexpr float kEnd = Text_Ani::kShowTime;
     auto* captions = root.AddComponent<Text_Ani>();
-    SceneObject* moving = Node(&root, "Motion");
-    Picture(moving, "glow", {0, 16}, {900, 380})->m_Color = kNight;
-    for (int i = 0; i <= Text_Ani::kShuffleCaption; ++i) {
-        UILabel* label =
-            Label(moving, Offset(TextId::Praise1, i), {}, Outlined(70, {560, 110}).Colored(kGold));
-        captions->text_ArchedText.push_back(label->Object()->AddComponent<ArchedText>());
-    }
-    root.AddComponent<Animator>()
-        ->AddState("Show", kEnd)
-        .Scale(moving,
-               {{0, 0.2f}, {0.25f, 1, Ease::OutBack}, {kEnd - 0.15f, 1.05f}, {kEnd, 0, Ease::InBack}});
+    // The arch lifts the middle of the words.
+    SceneObject* words = Node(CaptionBand(root, Text_Ani::kShowTime), "Arches", {0, -14});
+    for (int i = 0; i <= Text_Ani::kShuffleCaption; ++i)
+        captions->text_ArchedText.push_back(Caption(words, Offset(TextId::Praise1, i))->AddComponent<ArchedText>());
 }
 
 /// The hammer is put down beside the cell, which lies at kCell, winds up and strikes it.
@@ -246,7 +240,7 @@ void BuildOverlay(SceneObject* hud, UI_ThreeMatch* screen) {
 
     screen->m_moveCountAni = Node(overlay, "ExtraMoves");
     Halo(screen->m_moveCountAni, {}, 220);
-    Icon(screen->m_moveCountAni, "moves_plus", {0, 8}, 96);
+    Icon(screen->m_moveCountAni, "moves", {0, 8}, 96);
     screen->m_moveCountLable = Label(screen->m_moveCountAni, "", {0, -40}, Outlined(44, {140, 60}));
     screen->m_moveCountAni->SetActive(false);
 
@@ -261,11 +255,11 @@ void BuildOverlay(SceneObject* hud, UI_ThreeMatch* screen) {
         MakeTemplate("GoalFlight", [](SceneObject& root) { root.AddComponent<UISprite>("Goal", ""); });
     screen->PF_ComboText = MakeTemplate("Captions", BuildCaptions);
     screen->PF_BonusTime = MakeTemplate("BonusTime", [](SceneObject& root) {
-        CaptionBand(root, TextId::BonusTime, kGold, 1.1f);
+        Caption(CaptionBand(root, 1.1f), TextId::BonusTime);
         root.AddComponent<EffectRestore>();
     });
     screen->PF_MoveWarning = MakeTemplate("MoveWarning", [](SceneObject& root) {
-        CaptionBand(root, TextId::LowMovesWarning, Color::Hex(0xffb3a8), 1.4f);
+        Caption(CaptionBand(root, 1.4f), TextId::LowMovesWarning, Color::Hex(0xffc9c0));
         root.AddComponent<AnimatorRestore>();
     });
     screen->PF_Cash = {MakeTemplate("HammerScene", BuildHammerScene),

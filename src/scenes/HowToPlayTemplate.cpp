@@ -86,9 +86,7 @@ void BuildDemo(SceneObject* parent, float cell, const Demo& demo) {
 }
 
 void BuildGoalsPicture(SceneObject* picture) {
-    SceneObject* badge = Picture(picture, "moves_badge", {-166, 92})->Object();
-    Label(badge, "12", {0, 9}, Outlined(56, {104, 76}));
-    Label(badge, TextId::Moves, {0, -34}, Outlined(19, {84, 26}).Colored(kGold));
+    MovesBadge(picture, {-166, 92}, "12");
 
     SceneObject* tray = Picture(picture, "goal_slot", {78, 92}, {310, 116})->Object();
     float x = -96;

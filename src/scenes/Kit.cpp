@@ -231,6 +231,15 @@ UILabel* Counter(SceneObject* parent, std::string_view icon, Vec2 at, float widt
     return Label(counter, "", {18, 0}, Outlined(30, {width - 70, kHeight}));
 }
 
+UILabel* MovesBadge(SceneObject* parent, Vec2 at, std::string moves) {
+    SceneObject* badge = Picture(parent, "moves_badge", at, Vec2(156))->Object();
+    Label(badge, TextId::Moves, {0, -48}, Outlined(20, {92, 28}, kViolet));
+    Look look = Outlined(60, {96, 76}, kViolet).Colored(Color::Hex(0x5b2bc4));
+    look.style.outlineWidth = 1.5f;
+    look.style.shadow = 0;
+    return Label(Node(badge, "Pulse", {0, 8}), std::move(moves), {}, look);
+}
+
 Button BareButton(SceneObject* parent, std::string name, Vec2 at, Vec2 size, Action onClick,
                   std::string_view sound) {
     SceneObject* object = Node(parent, std::move(name), at);
@@ -333,7 +342,6 @@ SceneObject* WindowMotion(SceneObject& root, Exit exit, Action onClosed) {
 
 Window WindowFrame(SceneObject& root, const WindowOptions& options) {
     constexpr float kRibbonHeight = 110;
-    constexpr Color kRibbonOutline = Color::Hex(0x3a1470);
     SceneObject* lift = Node(WindowMotion(root, options.exit), "Lift");
     if (options.leavesRoomForBanner) {
         lift->AddComponent<AdsMediumHightController>((UIRoot::kReferenceHeight - options.size.y) / 2);
@@ -344,7 +352,7 @@ Window WindowFrame(SceneObject& root, const WindowOptions& options) {
     Picture(window.body, "panel", {}, options.size);
     Picture(window.body, "ribbon", {0, corner.y - 6}, {options.size.x - 70, kRibbonHeight});
     window.title = Label(window.body, options.title, {0, corner.y + 4},
-                         Outlined(40, {options.size.x - 220, 62}, kRibbonOutline));
+                         Outlined(40, {options.size.x - 220, 62}, kViolet));
     if (options.onExit) {
         window.exitButton = RoundButton(window.body, "Exit", corner - Vec2(24, 22), "icon_close",
                                         options.onExit, Tone::Red, 80)

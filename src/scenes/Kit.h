@@ -30,6 +30,7 @@ inline constexpr Color kInk = Color::Hex(0x5a3418);
 inline constexpr Color kSoftInk = Color::Hex(0x80552e);
 inline constexpr Color kGold = Color::Hex(0xffe27a);
 inline constexpr Color kNight = Color::Hex(0x1c1240);
+inline constexpr Color kViolet = Color::Hex(0x3a1470);
 inline constexpr Color kDim = Color::Hex(0x120a2e, 0.7f);
 
 SceneObject* Node(SceneObject* parent, std::string name, Vec2 at = Vec2(0));
@@ -83,6 +84,8 @@ UILabel* Label(SceneObject* parent, std::string text, Vec2 at, const Look& look)
 UILabel* Label(SceneObject* parent, TextId text, Vec2 at, const Look& look);
 /// A dark pill with an icon at its left end; the label is returned, and its parent is the whole counter.
 UILabel* Counter(SceneObject* parent, std::string_view icon, Vec2 at, float width);
+/// The round badge with the moves left. The number's label is returned; its parent is free to be pulsed.
+UILabel* MovesBadge(SceneObject* parent, Vec2 at, std::string moves);
 
 // Buttons
 

@@ -9,7 +9,9 @@ using namespace Kit;
 
 namespace {
 
-void BuildStar(SceneObject* body, GameResultWindow* window, int slot) {
+constexpr Vec2 kOfferAt{0, -154};
+
+void BuildStar(SceneObject* body, GameResultWindow* window, int slot, PlayAni* guide) {
     constexpr float kImpact = 0.22f, kLength = 0.5f;
     const auto side = static_cast<float>(slot - 1);
     SceneObject* socket = Picture(body, "star_socket", {side * 152, slot == 1 ? 216 : 192})->Object();
@@ -34,6 +36,7 @@ void BuildStar(SceneObject* body, GameResultWindow* window, int slot) {
         .At(kImpact, Bind(events, &ResultStarAni::starEffect))
         .At(kImpact, Bind(events, &ResultStarAni::GoldPlusAni))
         .At(kImpact, Bind(window, &GameResultWindow::scoregoldani))
+        .At(kImpact, Bind(guide, &PlayAni::StartAniNoLoop, PlayAni::AniPlay::Win))
         .At(kLength, Bind(events, &ResultStarAni::NextSartAni));
 
     UISprite* coin = Picture(Node(socket, "CoinStart"), "coin");
@@ -59,8 +62,7 @@ void BuildReward(SceneObject* well, GameResultWindow* window) {
 }
 
 void BuildOffer(SceneObject* body, GameResultWindow* window) {
-    constexpr float kY = -152;
-    SceneObject* offer = window->m_adObj = Node(body, "Offer", {0, kY});
+    SceneObject* offer = window->m_adObj = Node(body, "Offer", kOfferAt);
     const Button plain = TextButton(offer, "ExtraCoins", {-135, 0},
                                     Bind(window, &GameResultWindow::OnAdditionalCoinButtonClick),
                                     {.tone = Tone::Blue, .size = {220, 84}, .icon = "coin", .sound = ""});
@@ -69,10 +71,15 @@ void BuildOffer(SceneObject* body, GameResultWindow* window) {
     const Button video = TextButton(offer, "Video", {120, 0}, Bind(window, &GameResultWindow::NativeClose),
                                     {.tone = Tone::Gold, .size = {250, 84}, .icon = "coin", .sound = ""});
     video.label->SetText("+100");
-    Picture(video.face, "video_ad", {104, 26});
+    Picture(video.face, "video_ad", {108, 32}, {58, 48});
     Animate(video, true);
+}
 
-    window->m_adCoverObj = Picture(body, "tick", {0, kY})->Object();
+/// The guide's praise, which fills the offer's place whenever there is none.
+PlayAni* BuildPraise(SceneObject* body, GameResultWindow* window) {
+    SceneObject* praise = window->m_adCoverObj = Node(body, "Praise", kOfferAt);
+    Label(praise, TextId::StageCleared, {56, -2}, OnCream(38, {360, 60}).Colored(kViolet));
+    return Guide(praise, {-196, -1}, PlayAni::AniPlay::Smile, 0.43f);
 }
 
 void BuildResult(SceneObject& root) {
@@ -87,7 +94,8 @@ void BuildResult(SceneObject& root) {
     window->m_titleTxt = frame.title;
 
     Halo(body, {0, 185}, 250);
-    for (const int slot : {0, 2, 1}) BuildStar(body, window, slot);
+    PlayAni* guide = BuildPraise(body, window);
+    for (const int slot : {0, 2, 1}) BuildStar(body, window, slot, guide);
     window->m_myScore = Label(body, "", {0, 98}, OnCream(36, {480, 50}));
 
     SceneObject* well = Picture(body, "well", {0, -18}, {504, 168})->Object();

@@ -1,12 +1,31 @@
 #include "scenes/RewardOffers.h"
 
+#include "engine/draw/ParticleSystem.h"
 #include "engine/motion/Tweener.h"
 #include "engine/widgets/UIPanel.h"
 #include "scenes/PrizeKit.h"
 #include "ui/FreeReward.h"
+#include "ui/Movers.h"
 #include "ui/RewardBox.h"
 
 using namespace Kit;
+
+namespace {
+
+/// Sinks straight down from the gift, however that rocks.
+ParticleSystem* Glitter(SceneObject* parent, SceneObject* gift, Color color) {
+    ParticleSystem* glitter = Sparkles(parent, {}, 90, 6);
+    glitter->Object()->AddComponent<Follow>()->FollowObj = gift;
+    ParticleSettings& settings = glitter->m_Settings;
+    settings.loop = true;
+    settings.duration = 1;
+    settings.lifetime = 1;
+    settings.gravity = {0, -160};
+    settings.color = color;
+    return glitter;
+}
+
+}  // namespace
 
 void BuildRewardBox(SceneObject* parent) {
     constexpr int kDepth = 1;
@@ -31,6 +50,8 @@ void BuildRewardBox(SceneObject* parent) {
         Rock(wing, 20, 0.18f);
     }
     Picture(gift.face, "gift");
+    box->Shine1 = Glitter(root, gift.object, kGold);
+    box->Shine2 = Glitter(root, gift.object, kWhite);
     gift.object->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/motion/Tweener.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/widgets/UIButton.h"
 #include "frame/SoundManager.h"
@@ -301,9 +302,10 @@ void BuildShop(SceneObject& root) {
     offer->m_Amount = Amount(card, "", {-140, 2}, 44);
     Label(card, TextId::FreeCoins, {92, 118}, OnCream(36, {270, 52}));
     Label(card, TextId::ShopInfo, {92, 38}, OnCream(26, {270, 104}).Wrapped().Colored(kSoftInk));
-    Animate(TextButton(card, "Free", {0, -94}, Bind(offer, &FreeRewardOffer::freecoinclick),
-                       {.size = {380, 104}, .icon = "icon_video", .text = TextId::WatchVideo}),
-            true);
+    const Button watch = TextButton(card, "Free", {0, -94}, Bind(offer, &FreeRewardOffer::freecoinclick),
+                       {.size = {380, 104}, .icon = "icon_video", .text = TextId::WatchVideo});
+    Pulse(watch.object, 1.05f);
+    offer->m_Beckon = watch.object->GetComponent<Tweener>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/widgets/UIGrid.h"
+#include "match/MissionManager.h"
 #include "scenes/Kit.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/RewardOffers.h"
@@ -16,24 +17,22 @@ using namespace Kit;
 
 namespace {
 
-constexpr int kGoalSlots = 4;
-
 void BuildMission(SceneObject& root) {
     auto* window = root.AddComponent<MissionWindow>();
     SceneObject* moving = WindowMotion(root, Exit::Banner, Bind(window, &MissionWindow::Mission_Pop));
     TapAnywhere(&root, Bind(window, &MissionWindow::Click_MissionPop));
 
-    SceneObject* body = Node(moving, "Body", {0, 30});
-    Guide(body, {-215, 250}, PlayAni::AniPlay::Smile, 0.85f);
+    SceneObject* body = Node(moving, "Body", {0, -10});
+    Guide(body, {0, 318}, PlayAni::AniPlay::Smile);
     FullWidthBand(body, 350);
-    Picture(body, "ribbon", {40, 168}, {400, 110});
-    window->m_title = Label(body, "", {40, 178}, Outlined(42, {260, 62}));
+    Picture(body, "ribbon", {0, 168}, {460, 110});
+    window->m_title = Label(body, "", {0, 178}, Outlined(42, {300, 62}, kViolet));
     window->m_missionTxt = Label(body, "", {0, 86}, Outlined(28, {580, 56}).Wrapped().Colored(kGold));
 
     Picture(body, "goal_slot", {0, -42}, {560, 180});
     SceneObject* grid = Node(body, "Goals", {0, -22});
     window->m_missionGrid = grid->AddComponent<UIGrid>(Vec2(130));
-    for (int i = 0; i < kGoalSlots; ++i) {
+    for (int i = 0; i < MissionManager::MaxMissionCount; ++i) {
         SceneObject* slot = GoalPicture(grid, "", {}, 104)->Object();
         Label(slot, "", {0, -76}, OnCream(40, {120, 50}));
         window->m_mission.push_back(slot);
@@ -64,28 +63,29 @@ void BuildGameEnd(SceneObject& root) {
 SceneObject* ContinueOffer(SceneObject* parent, bool isTimeBomb, int bonusPieces) {
     SceneObject* offer = Node(parent, "Offer");
     SceneObject* row = Node(offer, "Pictures", {0, 40});
-    row->AddComponent<UIGrid>(Vec2(140));
+    row->AddComponent<UIGrid>(Vec2(148));
     UISprite* main =
-        isTimeBomb ? GoalPicture(row, "Mission_TimeBomb", {}, 124) : Icon(row, "moves_plus", {}, 134);
+        isTimeBomb ? GoalPicture(row, "Mission_TimeBomb", {}, 124) : Icon(row, "moves", {}, 144);
     Label(main->Object(), "+5", {34, -44}, Outlined(48, {100, 60}));
     if (bonusPieces > 0) GoalPicture(row, "Mission_B", {}, 112);
     if (bonusPieces > 1) GoalPicture(row, "item_rainbow", {}, 112);
 
     const TextId first = isTimeBomb ? TextId::OfferFuse : TextId::OfferMoves;
-    Label(offer, static_cast<TextId>(static_cast<int>(first) + bonusPieces), {0, -78},
+    Label(offer, Offset(first, bonusPieces), {0, -78},
           OnCream(26, {440, 72}).Wrapped());
     return offer;
 }
 
 void BuildContinue(SceneObject& root) {
     auto* window = root.AddComponent<GameContinueWindow>();
-    const Window frame = WindowFrame(root, {.size = {580, 680}});
+    const Window frame = WindowFrame(root, {.size = {580, 700}});
     window->m_title = frame.title;
-    window->m_nowgold = Counter(frame.body, "coin", {0, 440}, 220);
-    BuildAdReward(window->m_nowgold->Object()->Parent(), {190, 4}, window->m_nowgold, "ContinueCoins");
-    window->m_infoTxt = Label(frame.body, "", {0, 238}, OnCream(38, {480, 70}).Wrapped());
+    // Under the window, so that the goals stay in view above it.
+    window->m_nowgold = Counter(frame.body, "coin", {-56, -410}, 220);
+    BuildAdReward(window->m_nowgold->Object()->Parent(), {180, 0}, window->m_nowgold, "ContinueCoins");
+    window->m_infoTxt = Label(frame.body, "", {0, 242}, OnCream(32, {480, 84}).Wrapped());
 
-    SceneObject* well = Picture(frame.body, "well", {0, 62}, {490, 260})->Object();
+    SceneObject* well = Picture(frame.body, "well", {0, 58}, {490, 260})->Object();
     Halo(well, {0, 36}, 250);
     for (const bool isTimeBomb : {false, true}) {
         for (const int bonusPieces : {0, 1, 2})
@@ -93,7 +93,7 @@ void BuildContinue(SceneObject& root) {
     }
 
     const Button keep =
-        TextButton(frame.body, "Continue", {0, -145}, Bind(window, &GameContinueWindow::Click_Continue),
+        TextButton(frame.body, "Continue", {0, -148}, Bind(window, &GameContinueWindow::Click_Continue),
                    {.size = {480, 112}, .sound = ""});
     Animate(keep, true);
     window->m_ContinueButton = keep.object;
@@ -105,7 +105,7 @@ void BuildContinue(SceneObject& root) {
     window->m_freeContinue = Icon(keep.face, "video_ad", {140, 5}, 84)->Object();
 
     window->m_Endgame =
-        TextButton(frame.body, "GiveUp", {0, -256}, Bind(window, &GameContinueWindow::Click_EndGame),
+        TextButton(frame.body, "GiveUp", {0, -262}, Bind(window, &GameContinueWindow::Click_EndGame),
                    {.tone = Tone::Red, .size = {280, 84}})
             .label;
 }

@@ -2,13 +2,13 @@
 
 /// Two tiny motions for any object.
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
-/// Stays where another object is, for as long as that one is in use.
+/// Stays where another object is.
 class Follow final : public Component {
 public:
-    Ref<SceneObject> FollowObj;
+    SceneObject* FollowObj = nullptr;
 
     void Update() override {
         if (FollowObj) Object()->SetPosition(FollowObj->Position());

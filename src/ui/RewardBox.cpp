@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/draw/ParticleSystem.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "frame/GameManager.h"
@@ -67,6 +68,7 @@ void RewardBox::ReStart() {
 void RewardBox::Close() {
     m_Sequence.Kill();
     m_RewardBoxObj->SetActive(false);
+    for (ParticleSystem* shine : {Shine1, Shine2}) shine->Stop();
     m_Time = 0;
     isPaly = false;
 }
@@ -81,6 +83,7 @@ void RewardBox::Update() {
 void RewardBox::PlayRewardBox() {
     m_StartDelayTiem += m_ExtensionDelayTiem;
     m_RewardBoxObj->SetActive(true);
+    for (ParticleSystem* shine : {Shine1, Shine2}) shine->Play();
     isPaly = true;
     ++Count;
 

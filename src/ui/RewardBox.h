@@ -5,6 +5,8 @@
 #include "data/TableDataManager.h"
 #include "engine/motion/Tween.h"
 
+class ParticleSystem;
+
 /// A gift that now and then floats across the field while the board is idle. A tap offers its reward plainly,
 /// or multiplied for a video.
 class RewardBox final : public Component {
@@ -12,6 +14,9 @@ public:
     /// What is seen and tapped, and what carries it across the screen.
     SceneObject* m_RewardBoxObj = nullptr;
     SceneObject* m_ShaftObj = nullptr;
+    /// The glitter that it sheds as it flies.
+    ParticleSystem* Shine1 = nullptr;
+    ParticleSystem* Shine2 = nullptr;
     /// The seconds before the box comes are drawn from this range, and grow with each appearance.
     int m_StartDelayTiemMin = 30;
     int m_StartDelayTiemMax = 120;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kRuneStepTime = 0.1f;
+constexpr float kDarkTime = 5;
 constexpr float kTurnStepTime = 0.05f;
 constexpr float kTurnPerStep = 30 * Time::kStep;
 constexpr float kTurnEnd = 358;
@@ -76,7 +77,18 @@ void DoorOpen::Actor() {
 }
 
 Routine DoorOpen::Co_Play() {
-    for (; runeCount < std::ssize(m_Runes); ++runeCount) co_await Co_LightRune(m_Runes[runeCount]);
+    if (m_startAlpha != 0) {
+        do {
+            co_await Co_FadeRune(1, 0);
+            runeCount = std::max(runeCount - 1, 0);
+        } while (runeCount > 0);
+        co_await Seconds(kDarkTime);
+        m_startAlpha = 0;
+    }
+    for (;; ++runeCount) {
+        co_await Co_FadeRune(0, 1);
+        if (runeCount + 1 == std::ssize(m_Runes)) break;
+    }
     while (m_RuneObj->LocalRotation() <= kTurnEnd) {
         m_RuneObj->SetLocalRotation(m_RuneObj->LocalRotation() + kTurnPerStep);
         co_await Seconds(kTurnStepTime);
@@ -85,10 +97,10 @@ Routine DoorOpen::Co_Play() {
     m_anim->SetEnabled(true);
 }
 
-Routine DoorOpen::Co_LightRune(Renderer* rune) {
+Routine DoorOpen::Co_FadeRune(float from, float to) {
     const float steps = m_LightRuneTime / 2;
     for (int step = 0; static_cast<float>(step) < steps; ++step) {
-        rune->m_Color.a = static_cast<float>(step) / steps;
+        m_Runes[runeCount]->m_Color.a = std::lerp(from, to, static_cast<float>(step) / steps);
         co_await Seconds(kRuneStepTime);
     }
 }

@@ -72,6 +72,9 @@ private:
 /// A door whose runes light up one after another; then its disc turns once round, and it opens for good.
 class DoorOpen final : public WorldObjectAnimation {
 public:
+    /// 1 has the next door that starts put its lit runes out, and begin again.
+    static inline int m_startAlpha = 0;
+
     std::vector<Renderer*> m_Runes;
     /// Twenty times the seconds that a rune takes.
     float m_LightRuneTime = 20;
@@ -86,7 +89,7 @@ public:
 
 private:
     Routine Co_Play() override;
-    Routine Co_LightRune(Renderer* rune);
+    Routine Co_FadeRune(float from, float to);
 
     int runeCount = 0;
     bool isanim = false;

@@ -46,3 +46,14 @@ private:
     /// Coins that the player has and the label doesn't show yet. Input is blocked while there are any.
     int addmoney = 0;
 };
+
+/// Passes the end of the coin animation on to the bars.
+class dailyrewardgoldani final : public Component {
+public:
+    explicit dailyrewardgoldani(WorldMapUI* bars) : m_worldmap(bars) {}
+
+    void rewardgoldaniend() const { m_worldmap->AddMyGold(); }
+
+private:
+    WorldMapUI* m_worldmap;
+};

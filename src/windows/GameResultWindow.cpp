@@ -4,7 +4,6 @@
 
 #include "abilities/Bezier.h"
 #include "data/SecurityPlayerPrefs.h"
-#include "data/Stage.h"
 #include "data/TableDataManager.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/motion/Animator.h"
@@ -65,7 +64,9 @@ void GameResultWindow::ResetDisplay() {
     CancelInvokes();
     addgold = nowgold = m_totalRewardGold = m_nowCnt = 0;
 
-    for (SceneObject* object : {m_restart, m_nextLevel, m_adObj, m_adCoverObj}) object->SetActive(false);
+    m_restart->SetActive(false);
+    m_nextLevel->SetActive(false);
+    ShowOffer(false);
     for (int slot = 0; slot < kStarSlots; ++slot) {
         for (SceneObject* object : {m_resultStamps[slot], m_resultStars[slot], BankCoin[slot]})
             object->SetActive(false);
@@ -87,7 +88,7 @@ void GameResultWindow::RecordClear() {
     MatchManager& match = *MatchManager::Instance;
     match.IsTapToSkip = false;
     m_nowScore = match.GameScore;
-    m_starCnt = 1 + (m_nowScore >= match.m_CSD->scoreStar2) + (m_nowScore >= match.m_CSD->scoreStar3);
+    m_starCnt = match.StarCount();
     m_myScore->SetText(Localize(TextId::ScorePrefix) + GroupDigits(m_nowScore));
 
     StageSaveData record = GameData::SSD_GetData(match.m_StageIndex);
@@ -231,7 +232,12 @@ Routine GameResultWindow::ButtonDiaplay() {
 void GameResultWindow::ButtonShow() {
     m_restart->SetActive(true);
     m_nextLevel->SetActive(true);
-    m_adObj->SetActive(m_totalRewardGold > 0 && AdManager::instance->IsAdRewardedReady());
+    ShowOffer(m_totalRewardGold > 0 && AdManager::instance->IsAdRewardedReady());
+}
+
+void GameResultWindow::ShowOffer(bool isShown) const {
+    m_adObj->SetActive(isShown);
+    m_adCoverObj->SetActive(!isShown);
 }
 
 void GameResultWindow::restartclick() {
@@ -263,9 +269,8 @@ void GameResultWindow::PlayExit() {
 
 /// False when the offer is not there to take.
 bool GameResultWindow::TakeOffer() {
-    if (!m_adObj->IsActive() || m_adCoverObj->IsActive()) return false;
-    m_adCoverObj->SetActive(true);
-    m_adObj->SetActive(false);
+    if (!m_adObj->IsActive()) return false;
+    ShowOffer(false);
     PlaySound("coin");
     return true;
 }

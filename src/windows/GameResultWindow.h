@@ -28,7 +28,7 @@ public:
     SceneObject* m_restart = nullptr;
     SceneObject* m_nextLevel = nullptr;
     ScaleAni* m_scaleAni = nullptr;
-    /// The offer of more coins, and what covers it once it is taken.
+    /// The offer of more coins, and what stands in its place when there is none.
     SceneObject* m_adObj = nullptr;
     SceneObject* m_adCoverObj = nullptr;
     BankIcon* m_BankIcon = nullptr;
@@ -65,6 +65,7 @@ private:
     Routine BankCollet(int index);
     Routine ButtonDiaplay();
     void ButtonShow();
+    void ShowOffer(bool isShown) const;
     bool TakeOffer();
     void GrantExtraGold(int amount);
 

@@ -48,8 +48,13 @@ void MissionWindow::MissioninfoSetting(const Stage& stage) {
     if (goals.empty()) Util::Debug::Log("미션이 세팅되어 있지 않습니다.!");
 }
 
+/// Not while its video is on the way to the screen: play would begin without the moves.
+void MissionWindow::Click_MissionPop() {
+    if (!AdManager::instance->IsShowAd()) Close();
+}
+
 void MissionWindow::AdView() {
-    if (!AdManager::instance->IsAdRewardedReady()) return Close();
+    if (!AdManager::instance->IsAdRewardedReady()) return Click_MissionPop();
     m_AutoClose.Stop();
     m_isReward = false;
     AdManager::instance->ShowRewardedVideo("InGame", [this] { RewardedAdResult(); });

@@ -20,7 +20,7 @@ public:
 
     void MissioninfoSetting(const Stage& stage);
 
-    void Click_MissionPop() { Close(); }
+    void Click_MissionPop();
     void AdView();
     /// The end event of the close animation.
     void Mission_Pop();

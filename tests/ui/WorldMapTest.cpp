@@ -299,12 +299,19 @@ TEST(Decorations, TheyBobAndRockInTimeAndStartOverWhenShownAgain) {
 TEST(Decorations, TheDoorLightsItsRunesTurnsAndOpens) {
     Map map(8);
     const std::vector<DoorOpen*> doors = map->Root()->GetComponentsInChildren<DoorOpen>();
-    const DoorOpen& door =
+    DoorOpen& door =
         **std::find_if(doors.begin(), doors.end(), [](const DoorOpen* d) { return d->IsLive(); });
     map.StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(door.m_Runes[0]->m_Color.a, 0.9f);
     EXPECT_EQ(door.m_Runes[2]->m_Color.a, 0);
+
+    door.Disable();
+    DoorOpen::m_startAlpha = 1;
+    door.Enable();
+    map.StepSeconds(2);
+    EXPECT_NEAR(door.m_Runes[1]->m_Color.a, 0.1f, 1e-5);
     ASSERT_TRUE(map.StepUntil([&] { return door.IsOpen(); }, 60));
+    EXPECT_EQ(DoorOpen::m_startAlpha, 0);
     EXPECT_GT(door.m_RuneObj->LocalRotation(), 358);
 }
 

@@ -1,5 +1,8 @@
+#include "autoplay/Driver.h"
+#include "autoplay/Players.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIPanel.h"
@@ -8,8 +11,9 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "support/AppSession.h"
+#include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
-
+#include "ui/WorldMapUI.h"
 #include "windows/OneButtonWindow.h"
 
 namespace {
@@ -19,7 +23,7 @@ using enum WindowIds;
 constexpr int kMoves = 20;
 constexpr int kTwoStars = 2000, kThreeStars = 3000;
 
-Stage PlainStage() {
+Stage PlainStage(int redsToCollect) {
     Stage stage;
     for (auto& cell : stage.panels) cell.listinfo = {{PanelType::Default_Full, -1}};
     std::ranges::fill(stage.colors, ColorType::Rnd);
@@ -30,7 +34,7 @@ Stage PlainStage() {
     stage.scoreStar2 = kTwoStars;
     stage.scoreStar3 = kThreeStars;
     stage.isOrderNMission = true;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 999}};
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, redsToCollect}};
     return stage;
 }
 
@@ -40,12 +44,13 @@ public:
     struct Options {
         int stage = 1;
         bool hasVideos = false;
+        int redsToCollect = 999;
     };
 
     explicit InStage(Options wanted) {
         StoreProgress(wanted.stage - 1);
         services.ads.isServing = wanted.hasVideos;
-        options.stageSource = StageFromRecord(PlainStage());
+        options.stageSource = StageFromRecord(PlainStage(wanted.redsToCollect));
         Launch();
         GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
         GameManager::Instance->GameStart(wanted.stage);
@@ -68,6 +73,18 @@ public:
         WaitForPlay();
         Match().GameScore = score;
         Match().SetMatchState(MatchState::GameClear);
+        StepSeconds(5);
+    }
+
+    /// By real swaps, through bonus time and the banner, until the result shows its buttons.
+    void PlayToTheResult() {
+        Driver hand(GetEngine());
+        WaitForPlay();
+        while (Match().AcceptsInput()) {
+            hand.Make(ChooseGreedyMove(Random::Visual).value());
+            ASSERT_EQ(hand.Settle(), std::nullopt);
+        }
+        ASSERT_EQ(hand.FinishBonusTime(), std::nullopt);
         StepSeconds(5);
     }
 
@@ -126,6 +143,38 @@ TEST(ResultWindow, NextLevelStartsTheNextStageOnceAndTheLastStageLeadsToTheMap) 
         EXPECT_EQ(app.State(), stage == 1 ? GAMESTATE::ThreeMatch : GAMESTATE::WorldMap);
         EXPECT_EQ(app.Match().m_StageIndex, stage == 1 ? 2 : 300);
         EXPECT_EQ(Progress().CurrentStage, stage);
+    }
+}
+
+TEST(ResultWindow, AClearByRealSwapsEndsWithTheGoldBoxsGiftAlsoAfterAReplayThatIsGivenUp) {
+    constexpr int kGoldBoxStage = 20, kGift = 150;
+    for (const bool replays : {false, true}) {
+        SCOPED_TRACE(replays);
+        InStage app({.stage = kGoldBoxStage, .hasVideos = true, .redsToCollect = 3});
+        app.services.ads.autoEnding = ScriptedAds::Ending::CutShort;
+        app.PlayToTheResult();
+        const int starGold = Progress().MyGold;
+        EXPECT_GT(starGold, 0);
+
+        app.Tap(game_result_window, replays ? "Restart" : "Exit");
+        if (replays) {
+            app.StepSeconds(1);
+            app.WaitForPlay();
+            app.PressKey(Key::Back);
+            app.StepSeconds(0.5f);
+            app.Tap(pause_window, "Quit");
+        }
+        app.StepSeconds(3);
+        EXPECT_TRUE(app.IsOpen(special_gift_window));
+        app.PressKey(Key::Back);
+        app.StepSeconds(1);
+
+        EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(starGold + kGift));
+        EXPECT_EQ(StageItemManager::Instance->NewestStage(), kGoldBoxStage + 1);
+        EXPECT_EQ(WindowManager::instance->TopWindow(), nullptr);
+        EXPECT_EQ(Time::Scale(), 1);
+        app.Launch();
+        EXPECT_EQ(Progress().MyGold, starGold + kGift);
     }
 }
 
@@ -208,6 +257,17 @@ TEST(MissionWindow, TheVideosThreeMovesArriveBeforePlayBegins) {
     app.Tap(mission_window, "Video");
     app.StepSeconds(5);
     ASSERT_TRUE(app.IsOpen(mission_window));
+    app.services.ads.Finish();
+    app.WaitForPlay();
+    EXPECT_EQ(app.MovesLeft(), kMoves + 3);
+}
+
+TEST(MissionWindow, TapsWhileItsVideoStartsDoNotCostTheMoves) {
+    InStage app({.hasVideos = true});
+    app.Tap(mission_window, "Video");
+    app.Tap(mission_window, "Video");
+    app.Tap(mission_window, "TapAnywhere");
+    app.StepSeconds(5);
     app.services.ads.Finish();
     app.WaitForPlay();
     EXPECT_EQ(app.MovesLeft(), kMoves + 3);
