@@ -142,7 +142,8 @@ void BuildBottomBar(SceneObject* hud, UI_ThreeMatch* screen) {
     screen->m_adBtn = video.object;
 }
 
-/// A plate with a line of help, on the upper cover of the dark overlay. It is low enough to leave the goals in view.
+/// A plate with a line of help, on the upper cover of the dark overlay. It is low enough to leave the goals
+/// in view.
 SceneObject* Hint(UISprite* cover, TextId text) {
     SceneObject* hint =
         Picture(cover->Object(), "plate", {0, 60 - cover->m_Size.y / 2}, {600, 100})->Object();
@@ -171,7 +172,8 @@ void BuildBlock(SceneObject* hud, UI_ThreeMatch* screen) {
     screen->m_Block->SetActive(false);
 }
 
-/// A band across the field that opens, lets its words pass, and closes within `seconds`. Returns their parent.
+/// A band across the field that opens, lets its words pass, and closes within `seconds`. Returns their
+/// parent.
 SceneObject* CaptionBand(SceneObject& root, float seconds) {
     constexpr float kEdgeTime = 0.16f;
     SceneObject* band = Node(&root, "Band");
@@ -199,7 +201,8 @@ void BuildCaptions(SceneObject& root) {
     // The arch lifts the middle of the words.
     SceneObject* words = Node(CaptionBand(root, Text_Ani::kShowTime), "Arches", {0, -14});
     for (int i = 0; i <= Text_Ani::kShuffleCaption; ++i)
-        captions->text_ArchedText.push_back(Caption(words, Offset(TextId::Praise1, i))->AddComponent<ArchedText>());
+        captions->text_ArchedText.push_back(
+            Caption(words, Offset(TextId::Praise1, i))->AddComponent<ArchedText>());
 }
 
 /// The hammer is put down beside the cell, which lies at kCell, winds up and strikes it.

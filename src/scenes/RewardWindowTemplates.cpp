@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/motion/Tweener.h"
 #include "engine/draw/ParticleSystem.h"
+#include "engine/motion/Tweener.h"
 #include "engine/widgets/UIButton.h"
 #include "frame/SoundManager.h"
 #include "scenes/PrizeKit.h"
@@ -303,7 +303,7 @@ void BuildShop(SceneObject& root) {
     Label(card, TextId::FreeCoins, {92, 118}, OnCream(36, {270, 52}));
     Label(card, TextId::ShopInfo, {92, 38}, OnCream(26, {270, 104}).Wrapped().Colored(kSoftInk));
     const Button watch = TextButton(card, "Free", {0, -94}, Bind(offer, &FreeRewardOffer::freecoinclick),
-                       {.size = {380, 104}, .icon = "icon_video", .text = TextId::WatchVideo});
+                                    {.size = {380, 104}, .icon = "icon_video", .text = TextId::WatchVideo});
     Pulse(watch.object, 1.05f);
     offer->m_Beckon = watch.object->GetComponent<Tweener>();
 }

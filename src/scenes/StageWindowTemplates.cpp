@@ -64,15 +64,13 @@ SceneObject* ContinueOffer(SceneObject* parent, bool isTimeBomb, int bonusPieces
     SceneObject* offer = Node(parent, "Offer");
     SceneObject* row = Node(offer, "Pictures", {0, 40});
     row->AddComponent<UIGrid>(Vec2(148));
-    UISprite* main =
-        isTimeBomb ? GoalPicture(row, "Mission_TimeBomb", {}, 124) : Icon(row, "moves", {}, 144);
+    UISprite* main = isTimeBomb ? GoalPicture(row, "Mission_TimeBomb", {}, 124) : Icon(row, "moves", {}, 144);
     Label(main->Object(), "+5", {34, -44}, Outlined(48, {100, 60}));
     if (bonusPieces > 0) GoalPicture(row, "Mission_B", {}, 112);
     if (bonusPieces > 1) GoalPicture(row, "item_rainbow", {}, 112);
 
     const TextId first = isTimeBomb ? TextId::OfferFuse : TextId::OfferMoves;
-    Label(offer, Offset(first, bonusPieces), {0, -78},
-          OnCream(26, {440, 72}).Wrapped());
+    Label(offer, Offset(first, bonusPieces), {0, -78}, OnCream(26, {440, 72}).Wrapped());
     return offer;
 }
 

@@ -29,6 +29,8 @@ constexpr int kButtonOrder = -10;
 
 constexpr Vec2 kButtonPlaces[StageItemLien::ItemCount] = {{-216, 30}, {-72, 2}, {72, 10}, {216, -24}};
 constexpr Vec2 kStarPlaces[kMaxStars] = {{-32, -42}, {0, -50}, {32, -42}};
+/// On the first button after a bend, where upright it would hide the stars of the stage above.
+constexpr float kMarkerLean = 46;
 constexpr Vec2 kLandmarkAt{-258, -88};
 constexpr Vec2 kPlantAt{-120, -92};
 /// Only wide screens show these.
@@ -185,6 +187,7 @@ StageItemLien* BuildMapRow(SceneObject* list) {
 
     line->m_Dress = [scenery, line](int row) {
         scenery.Dress(row);
+        line->Items.front()->m_MarkerLean = row == 0 ? 0 : row % 2 == 0 ? -kMarkerLean : kMarkerLean;
         for (int i = 0; i < StageItemLien::ItemCount; ++i) {
             const Vec2 place = kButtonPlaces[i];
             line->Items[i]->Object()->SetLocalPosition({row % 2 == 0 ? place.x : -place.x, place.y, 0});

@@ -100,7 +100,8 @@ void BuildCoinFlight(WorldMapUI* bars, SceneObject* parent, Vec2 target) {
                                        {end, target, Ease::InQuad}})
             .Scale(coin->Object(), {{start, 0}, {start + kScatterTime, 1.3f, Ease::OutBack}, {end, 1}});
     }
-    flight.At(kLength, Bind(bars->dailyrewardgold->AddComponent<dailyrewardgoldani>(bars), &dailyrewardgoldani::rewardgoldaniend));
+    flight.At(kLength, Bind(bars->dailyrewardgold->AddComponent<dailyrewardgoldani>(bars),
+                            &dailyrewardgoldani::rewardgoldaniend));
     bars->dailyrewardgold->SetActive(false);
 }
 
@@ -122,7 +123,8 @@ void BuildTopBar(WorldMapUI* bars) {
     const Button plus = RoundButton(content, "Shop", {kCoinsX + kCoinsWidth / 2 - 6, kCountersY}, "icon_plus",
                                     Bind(bars, &WorldMapUI::goldplusclick), Tone::Green, 58);
     bars->goldplus = Animate(plus, false);
-    const Button stars = BareButton(content, "Stars", {126, kCountersY}, {124, 52}, Bind(bars, &WorldMapUI::MissionIconClick), "");
+    const Button stars = BareButton(content, "Stars", {126, kCountersY}, {124, 52},
+                                    Bind(bars, &WorldMapUI::MissionIconClick), "");
     bars->MyStar = Counter(stars.face, "star_big", {}, 124);
 
     BuildCoinFlight(bars, content, {kCoinsX - kCoinsWidth / 2 + 18, kCountersY});

@@ -32,6 +32,8 @@ public:
     SceneObject* m_GoldBoxClosed = nullptr;
     SceneObject* m_GoldBoxOpen = nullptr;
     UILabel* m_StageNum = nullptr;
+    /// In degrees: how the marker stands on this button.
+    float m_MarkerLean = 0;
 
     /// Null hides the button.
     void Init(const StageData* data);

@@ -118,6 +118,7 @@ void StageItemManager::PlaceMarker() {
     m_MyCharacter->KillTweens();
     m_MyCharacter->SetParent(button->Object());
     m_MyCharacter->SetLocalPosition(Vec3(0));
+    m_MyCharacter->SetLocalRotation(button->m_MarkerLean);
 }
 
 // Starting a stage
