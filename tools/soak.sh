@@ -1,26 +1,45 @@
 #!/usr/bin/env bash
-# Plays generated and packaged stages under the sanitizers, and prints every game that was neither won nor
-# lost, with the options that repeat it. `./run soak` builds for it and starts it.
+# Automatic play, fuzzing and kills under the sanitizers. Started by `./run soak [--short]`.
 set -euo pipefail
+cd "$(dirname "$0")/../build-sanitize"
 
-autoplay=$(dirname "$0")/../build-sanitize/kelvari-autoplay
 case ${1:-} in
-    "") mixed=3000 seeds=5 ;;
-    --short) mixed=150 seeds=1 ;;
+    "") stages=(1-300) seeds=1-10 mixed=1-2000 runs=20000 games=500 kills=200 journey=300 ;;
+    --short) stages=(1-10 71-80 141-150 211-220 291-300) seeds=1 mixed=1-40 runs=300 games=8 kills=10 journey=4 ;;
     *)
         echo "usage: ./run soak [--short]" >&2
         exit 2
         ;;
 esac
 
-status=0
+export UBSAN_OPTIONS=print_stacktrace=1
+# With one job a crash would end the whole run, and not just one game.
+jobs=$(($(nproc) > 1 ? $(nproc) : 2))
+failed=0
+
+# play OPTION...: shows only the games that went wrong.
 play() {
-    echo "kelvari-autoplay $*" >&2
-    "$autoplay" --jobs "$(nproc)" "$@" | sed -E '/"result":"(clear|fail)"/d' || status=1
+    ./kelvari-autoplay --jobs "$jobs" "$@" |
+        awk -v options="$*" '/"stuck"|"rejected"/ { print; ++faults } END { print options ": " NR " games, " faults + 0 " faults" }' ||
+        failed=1
 }
 
-play --mixed-stages "1-$mixed" --player random
-play --mixed-stages "1-$mixed" --player chaos
-play --stages 1-300 --seeds "1-$seeds" --player greedy
-((seeds == 1)) || play --stages 1-300 --seeds "1-$seeds" --player chaos
-exit $status
+# quietly PROGRAM OPTION...: without the game's rightful complaints of spoilt tables and a store it can't write.
+quietly() {
+    "$@" --jobs "$jobs" 2>&1 | sed -E "/^kelvari: (missing |can't write )/d" || failed=1
+}
+
+# It uses one core, and takes longest.
+./kelvari-journey --to "$journey" &
+traveller=$!
+
+for range in "${stages[@]}"; do play --player chaos --stages "$range" --seeds "$seeds"; done
+play --player chaos --mixed-stages "$mixed"
+play --player greedy --mixed-stages "$mixed" --seeds 2
+
+quietly ./kelvari-fuzz --runs "$runs" --games "$games"
+for disk in roomy full readonly; do quietly ./kelvari-kills --kills "$kills" --disk "$disk"; done
+
+wait "$traveller" || failed=1
+((failed == 0)) || { echo "soak: there were faults" >&2 && exit 1; }
+echo "soak: no faults in $SECONDS s"

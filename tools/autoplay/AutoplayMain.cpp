@@ -2,20 +2,17 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <charconv>
-#include <filesystem>
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Driver.h"
 #include "autoplay/RandomStage.h"
+#include "autoplay/Tool.h"
 #include "autoplay/Workers.h"
-#include "headless/HeadlessDevice.h"
 
 namespace {
 
-constexpr int kExitStuck = 1, kExitRejected = 2, kExitUnusable = 3;
-constexpr int kMostJobs = 256;
+constexpr int kExitStuck = 1, kExitRejected = 2;
 
 struct Range {
     int first = 1, last = 1;
@@ -75,7 +72,7 @@ void Describe(CLI::App& app, Options& options) {
     packaged->excludes(file)->excludes(mixed);
     file->excludes(mixed);
     AddRange(app, "--seeds", options.seeds, 0, "One game for each stage and seed (default 1)");
-    app.add_option("--jobs", options.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+    AddJobsOption(app, options.jobs);
     app.add_option_function<std::string>(
            "--player", [&](const std::string& name) { options.request.player = *FromName<PlayerKind>(name); },
            "greedy (default) plays toward the goals, random makes any legal move, chaos presses everything")
@@ -145,28 +142,12 @@ int PlayAll(const Options& options) {
     return anyStuck ? kExitStuck : anyRejected ? kExitRejected : 0;
 }
 
-int Refuse(std::string_view reason) {
-    fmt::print(stderr, "kelvari-autoplay: {}\n", reason);
-    return kExitUnusable;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays Kelvari Gem Saga without a window, and prints one line of JSON for each game.");
+    CLI::App app("Plays Kelvari Gem Saga without a window, and prints one line of JSON for each game.", "kelvari-autoplay");
     Describe(app, options);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Refuse(error.what());
-    }
-
-    std::string error;
-    if (!Driver::ProgramSettings(&error)) return Refuse(error);
-    const std::string resources = HeadlessDevice::ProgramFolder() + "/resources";
-    if (!std::filesystem::is_directory(resources)) return Refuse(resources + " is missing");
+    if (const std::optional<int> exitCode = StartTool(app, argc, argv)) return *exitCode;
     return PlayAll(options);
 }

@@ -1,7 +1,7 @@
+#include "autoplay/Controls.h"
 #include "autoplay/Invariants.h"
 #include "autoplay/Players.h"
 #include "engine/draw/Camera.h"
-#include "engine/widgets/Collider.h"
 #include "frame/GameManager.h"
 #include "match/MatchManager.h"
 #include "windows/WindowManager.h"
@@ -110,23 +110,11 @@ private:
 
     /// Taps one of the controls of the interface that a finger could reach now.
     void TapControl() {
-        const Camera& camera = *GameManager::Instance->m_uICamera;
-        std::vector<const SceneObject*> controls;
-        ListControls(*camera.Object(), controls);
+        std::vector<const SceneObject*> controls = ListControls();
         m_Random.Shuffle(controls);
         for (const SceneObject* control : controls) {
-            const Vec3 centre = control->WorldTransform().Apply(control->GetRoles().collider->m_Centre);
-            const Vec2 point = camera.WorldToScreen(centre);
-            if (Rect{Vec2(0), Screen::Size()}.Contains(point) && m_Engine.Pick(point) == control) {
-                return m_Driver.Tap(point);
-            }
+            if (const std::optional<Vec2> point = ReachOf(*control)) return m_Driver.Tap(*point);
         }
-    }
-
-    static void ListControls(const SceneObject& object, std::vector<const SceneObject*>& controls) {
-        if (!object.IsActive()) return;
-        if (object.GetRoles().collider) controls.push_back(&object);
-        for (const SceneObject* child : object.Children()) ListControls(*child, controls);
     }
 
     Driver& m_Driver;

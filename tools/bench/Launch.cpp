@@ -1,0 +1,84 @@
+#include "bench/Launch.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "bench/HeavyScenes.h"
+#include "bench/Measure.h"
+#include "desktop/Program.h"
+#include "engine/Owned.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The scene goes after the last frame has been presented.
+class Timer final : public Component {
+public:
+    explicit Timer(int steps) : m_Steps(steps) {}
+
+    void Update() override {
+        if (Time::Frame() >= m_Steps) Engine::Current().Quit();
+    }
+    void OnDestroy() override {
+        fmt::print("{} {}\n", PeakResidentMegabytes(), ThreadMilliseconds());
+        std::fflush(stdout);
+    }
+
+private:
+    int m_Steps;
+};
+
+struct Run {
+    double milliseconds = 0, peakMegabytes = 0, busyMilliseconds = 0;
+};
+
+/// A fresh install, which goes from the logo into the first stage.
+Run RunGame(int steps) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("kelvari-bench-{}", getpid());
+    JFileMgr::File_Create_String(folder / "offline.json", R"({"clock": {"host": ""}})");
+    setenv("KELVARI_BENCH", folder.c_str(), 1);
+    const std::string command =
+        fmt::format(R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null /proc/{}/exe {} --steps {} --window 640x1136 )"
+                    R"(--settings "$KELVARI_BENCH/offline.json" --data-dir "$KELVARI_BENCH")",
+                    getpid(), kAsGame, steps);
+
+    Run run;
+    const double start = WallMilliseconds();
+    Owned<std::FILE*, pclose> game(popen(command.c_str(), "r"));
+    const bool hasRun = game && std::fscanf(game.get(), "%lf %lf", &run.peakMegabytes, &run.busyMilliseconds) == 2;
+    run.milliseconds = WallMilliseconds() - start;
+    game.reset();
+    fs::remove_all(folder);
+    if (!hasRun) Require("the game doesn't run");
+    return run;
+}
+
+void RealProcess(benchmark::State& state) {
+    constexpr int kLaunches = 5, kStepsIntoStage = 8 * Time::kStepsPerSecond;
+    while (state.KeepRunning()) {
+        std::vector<double> launches(kLaunches);
+        for (double& launch : launches) launch = RunGame(1).milliseconds;
+        const Run run = RunGame(kStepsIntoStage);
+        state.counters = {{"first_frame_ms", Percentile(launches, 50)},
+                          {"resident_MB", run.peakMegabytes},
+                          {"awake_percent", 100 * run.busyMilliseconds / run.milliseconds}};
+    }
+    state.SetLabel("aim: first frame <= 500 ms, < 300 MB");
+}
+
+FIGURES(RealProcess);
+
+}  // namespace
+
+int RunAsGame(int argc, char** argv) {
+    int steps = 1;
+    const auto start = [&steps](Engine& engine, const Settings& settings, const ServiceClients& clients) {
+        RegisterScenes(engine, settings, clients, {.askConsent = false});
+        engine.LoadScene(kLogoScene);
+        engine.PersistentRoot()->AddComponent<Timer>(steps);
+    };
+    return RunProgram({.options = {{"--steps", "When to quit", &steps, 1, INT_MAX}}, .start = start}, argc, argv);
+}
