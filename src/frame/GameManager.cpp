@@ -110,7 +110,9 @@ void GameManager::LoadProgress() {
 
 void GameManager::LoadTables() {
     TableDataManager* tables = TableDataManager::Instance;
-    if (m_GameData.GamePlayFirst) {
+    // The first run may have been cut off before it chose a language.
+    const bool hasLanguage = !SecurityPlayerPrefs::GetString(TableDataManager::kLanguageKey, "").empty();
+    if (m_GameData.GamePlayFirst || !hasLanguage) {
         tables->LocalTextSetting(LanguageCode());
     } else {
         const int stored = SecurityPlayerPrefs::GetInt(TableDataManager::kLanguageKey, 0);

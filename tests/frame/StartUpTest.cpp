@@ -60,6 +60,18 @@ TEST(StartUp, TheFirstRunTakesTheSystemsLanguageAndKeepsIt) {
     }
 }
 
+TEST(StartUp, AFirstRunCutOffAtAnyStepStillEndsInTheSystemsLanguage) {
+    for (int steps = 1; steps < 8; ++steps) {
+        AppSession app;
+        app.device.system.locale = "de_DE";
+        RegisterScenes(app.GetEngine(), app.settings, app.services.clients, app.options);
+        app->LoadScene(kPlayScene);
+        app.Step(steps);
+        app.Launch();
+        EXPECT_EQ(TableDataManager::Instance->CurrentLanguage(), Language::DE) << steps;
+    }
+}
+
 TEST(StartUp, TheCamerasFollowTheScreensShape) {
     const struct {
         Vec2 screen;

@@ -1,6 +1,7 @@
-// The desktop game with a coach, who looks at the scene but touches nothing. It prints the name of each screen
-// that is reached, and "drag X Y X Y" in window pixels for what to do next. After each line the game stands
-// still until a line is read, so that no load on the machine can make a press come late. The end of the input quits it.
+// The desktop game with a coach, who looks at the scene but touches nothing. It prints the name of each
+// screen that is reached, and "drag X Y X Y" in window pixels for what to do next. After each line the game
+// stands still until a line is read, so that no load on the machine can make a press come late. The end of
+// the input quits it.
 
 #include <iostream>
 
@@ -63,6 +64,6 @@ int main(int argc, char** argv) {
         engine.LoadScene(kLogoScene);
         engine.PersistentRoot()->AddComponent<Coach>();
     };
-    return RunProgram({.title = "Kelvari Gem Saga", .description = "The game, with a coach.", .start = start}, argc,
-                      argv);
+    return RunProgram({.title = "Kelvari Gem Saga", .description = "The game, with a coach.", .start = start},
+                      argc, argv);
 }

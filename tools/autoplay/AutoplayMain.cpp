@@ -146,7 +146,8 @@ int PlayAll(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays Kelvari Gem Saga without a window, and prints one line of JSON for each game.", "kelvari-autoplay");
+    CLI::App app("Plays Kelvari Gem Saga without a window, and prints one line of JSON for each game.",
+                 "kelvari-autoplay");
     Describe(app, options);
     if (const std::optional<int> exitCode = StartTool(app, argc, argv)) return *exitCode;
     return PlayAll(options);

@@ -24,7 +24,8 @@ std::vector<const SceneObject*> ListControls() {
 std::optional<Vec2> ReachOf(const SceneObject& control) {
     const Vec3 centre = control.WorldTransform().Apply(control.GetRoles().collider->m_Centre);
     const Vec2 point = GameManager::Instance->m_uICamera->WorldToScreen(centre);
-    const bool reaches = Rect{Vec2(0), Screen::Size()}.Contains(point) && Engine::Current().Pick(point) == &control;
+    const bool reaches =
+        Rect{Vec2(0), Screen::Size()}.Contains(point) && Engine::Current().Pick(point) == &control;
     return reaches ? std::optional(point) : std::nullopt;
 }
 

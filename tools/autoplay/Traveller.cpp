@@ -13,8 +13,8 @@
 namespace {
 
 /// The controls that lead on, wherever they are shown.
-constexpr std::string_view kOnward[] = {"Play", "Next",   "Skip", "TapAnywhere", "Exit",   "Ok",
-                                        "Box",  "Claim",  "Map",  "Replay",      "GiveUp", "Continue"};
+constexpr std::string_view kOnward[] = {"Play", "Next",  "Skip", "TapAnywhere", "Exit",   "Ok",
+                                        "Box",  "Claim", "Map",  "Replay",      "GiveUp", "Continue"};
 constexpr int kStepsBetweenGestures = 20;
 
 Gesture TapAt(Vec2 point) {

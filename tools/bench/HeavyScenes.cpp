@@ -39,17 +39,17 @@ void Require(const Fault& fault) {
 Sitting::Sitting(uint64_t seed, DataManager::StageSource source) : engine(device.AsDevice(), seed) {
     // It would keep every event.
     services.clients.analytics = nullptr;
-    Require(driver.Open(services.clients, {.useTutorial = false,
-                                           .askConsent = false,
-                                           .startStage = 1,
-                                           .stageSource = std::move(source)}));
+    Require(driver.Open(
+        services.clients,
+        {.useTutorial = false, .askConsent = false, .startStage = 1, .stageSource = std::move(source)}));
     Require(driver.BeginPlay());
     Require(driver.Settle());
 }
 
 void Sitting::GoToMap() {
     constexpr int kCleared = kStageCount / 2;
-    Progress() = {.BestStartData = std::string(kCleared, '3'), .RateRecodeChk = true, .CurrentStage = kCleared};
+    Progress() = {
+        .BestStartData = std::string(kCleared, '3'), .RateRecodeChk = true, .CurrentStage = kCleared};
     Progress().SaveData_PlayerPrefs();
     StageItemManager::Instance->Init(false);
     MatchManager::Instance->EndGame();
@@ -63,11 +63,13 @@ void Sitting::StepSeconds(int seconds) {
 
 void TwoRainbows(uint64_t seed, const Frame& frame) {
     constexpr int kOutOfReach = 999;
-    SwapRainbows(seed, kOutOfReach, [] { return !MatchManager::Instance->AcceptsInput(); }, frame);
+    SwapRainbows(
+        seed, kOutOfReach, [] { return !MatchManager::Instance->AcceptsInput(); }, frame);
 }
 
 void BonusTime(uint64_t seed, const Frame& frame) {
-    SwapRainbows(seed, 1, [] { return MatchManager::Instance->m_MatchState == MatchState::BonusTime; }, frame);
+    SwapRainbows(
+        seed, 1, [] { return MatchManager::Instance->m_MatchState == MatchState::BonusTime; }, frame);
 }
 
 void MapFling(uint64_t seed, const Frame& frame) {
@@ -84,7 +86,8 @@ void MapFling(uint64_t seed, const Frame& frame) {
         for (int step = 0; step < kDragSteps + kCoastSteps; ++step) {
             if (step < kDragSteps) finger.y += kPixelsPerStep;
             if (step <= kDragSteps)
-                sitting.engine.Post({.kind = step < kDragSteps ? Kind::PointerMove : Kind::PointerUp, .position = finger});
+                sitting.engine.Post(
+                    {.kind = step < kDragSteps ? Kind::PointerMove : Kind::PointerUp, .position = finger});
             frame(sitting.engine);
         }
     }

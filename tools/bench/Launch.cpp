@@ -40,15 +40,16 @@ Run RunGame(int steps) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("kelvari-bench-{}", getpid());
     JFileMgr::File_Create_String(folder / "offline.json", R"({"clock": {"host": ""}})");
     setenv("KELVARI_BENCH", folder.c_str(), 1);
-    const std::string command =
-        fmt::format(R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null /proc/{}/exe {} --steps {} --window 640x1136 )"
-                    R"(--settings "$KELVARI_BENCH/offline.json" --data-dir "$KELVARI_BENCH")",
-                    getpid(), kAsGame, steps);
+    const std::string command = fmt::format(
+        R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null /proc/{}/exe {} --steps {} --window 640x1136 )"
+        R"(--settings "$KELVARI_BENCH/offline.json" --data-dir "$KELVARI_BENCH")",
+        getpid(), kAsGame, steps);
 
     Run run;
     const double start = WallMilliseconds();
     Owned<std::FILE*, pclose> game(popen(command.c_str(), "r"));
-    const bool hasRun = game && std::fscanf(game.get(), "%lf %lf", &run.peakMegabytes, &run.busyMilliseconds) == 2;
+    const bool hasRun =
+        game && std::fscanf(game.get(), "%lf %lf", &run.peakMegabytes, &run.busyMilliseconds) == 2;
     run.milliseconds = WallMilliseconds() - start;
     game.reset();
     fs::remove_all(folder);
@@ -80,5 +81,6 @@ int RunAsGame(int argc, char** argv) {
         engine.LoadScene(kLogoScene);
         engine.PersistentRoot()->AddComponent<Timer>(steps);
     };
-    return RunProgram({.options = {{"--steps", "When to quit", &steps, 1, INT_MAX}}, .start = start}, argc, argv);
+    return RunProgram({.options = {{"--steps", "When to quit", &steps, 1, INT_MAX}}, .start = start}, argc,
+                      argv);
 }

@@ -34,7 +34,8 @@ std::vector<double> PassThroughStages(Sitting& sitting, OffscreenCanvas& canvas)
     for (int stage = 1; stage <= kStageCount; ++stage) {
         const double start = WallMilliseconds();
         GameManager::Instance->GameStart(stage);
-        const bool starts = sitting.driver.StepUntil([stage] { return MatchManager::Instance->m_StageIndex == stage; });
+        const bool starts =
+            sitting.driver.StepUntil([stage] { return MatchManager::Instance->m_StageIndex == stage; });
         if (!starts) Require(fmt::format("stage {} doesn't start", stage));
         sitting.engine.Step();
         canvas.Draw(sitting.engine.BuildDrawList());

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     CLI::App app("Feeds spoilt input to every reader of outside bytes. A run's number decides its input.",
                  "kelvari-fuzz");
     app.add_option("--reader", options.readers, "Only these")->check(CLI::IsMember(names));
-    app.add_option("--runs", options.runs, "Inputs for each reader (default 1000)")->check(CLI::NonNegativeNumber);
+    app.add_option("--runs", options.runs, "Inputs for each reader (default 1000)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--games", options.games, "The same where the input is then played (default 20)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--first", options.first, "The number of the first run")->check(CLI::PositiveNumber);

@@ -15,13 +15,29 @@ constexpr int kMostChanges = 8;
 constexpr int kLongestRun = 40;
 constexpr int kMostRepeats = 2000;
 
-constexpr int64_t kAwkwardNumbers[] = {0,   1,   -1,    2,         3,       4,           5,       6,
-                                       7,   9,   80,    81,        255,     299,         300,     301,
-                                       999, -99, 65536, 1'000'000, INT_MAX, INT_MAX - 1, INT_MIN, INT_MAX + 1LL};
-constexpr std::string_view kAwkwardTexts[] = {"\0"sv, "\xFF\xFF\xFF\x7F", "\xFF", "\xEF\xBB\xBF", "\xED\xA0\x80",
-                                              "\xE2\x82", "\n", "\r\n", "|", "[", "{", "\"", "\\ud800", "{0}", "{}",
-                                              "%s", "1e999", "null", "-", "="};
-
+constexpr int64_t kAwkwardNumbers[] = {
+    0,   1,   -1,  2,   3,   4,   5,     6,         7,       9,           80,      81,
+    255, 299, 300, 301, 999, -99, 65536, 1'000'000, INT_MAX, INT_MAX - 1, INT_MIN, INT_MAX + 1LL};
+constexpr std::string_view kAwkwardTexts[] = {"\0"sv,
+                                              "\xFF\xFF\xFF\x7F",
+                                              "\xFF",
+                                              "\xEF\xBB\xBF",
+                                              "\xED\xA0\x80",
+                                              "\xE2\x82",
+                                              "\n",
+                                              "\r\n",
+                                              "|",
+                                              "[",
+                                              "{",
+                                              "\"",
+                                              "\\ud800",
+                                              "{0}",
+                                              "{}",
+                                              "%s",
+                                              "1e999",
+                                              "null",
+                                              "-",
+                                              "="};
 
 Json& AnyOf(Json& list, RandomStream& random) {
     return list[random.Range(0, static_cast<int>(list.size()))];
@@ -115,5 +131,6 @@ std::string MutateJson(const std::string& document, RandomStream& random) {
 
 std::string Mutate(const std::string& text, RandomStream& random) {
     if (random.Range(0, 3) == 0) return MutateBytes(text, random);
-    return text.starts_with('{') && Json::accept(text) ? MutateJson(text, random) : MutateNumbers(text, random);
+    return text.starts_with('{') && Json::accept(text) ? MutateJson(text, random)
+                                                       : MutateNumbers(text, random);
 }

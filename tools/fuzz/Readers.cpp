@@ -29,6 +29,10 @@ const Settings& Configured() {
     return *Driver::ProgramSettings();
 }
 
+std::string TemporaryPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("kelvari-fuzz-" + name);
+}
+
 /// The packaged files, with the text of some archives exchanged.
 class SpoiltResources final : public Resources {
 public:
@@ -103,7 +107,10 @@ Fault PlayStage(RandomStream& random) {
     while (!stage) stage = DataManager::ParseStage(MutateJson(sound, random));
     stage->limit_Move = std::min(stage->limit_Move, kMostMoves);
     const GameReport report = PlayGame(*stage, {.player = PlayerKind::random});
-    return report.result == GameResult::stuck ? report.reason : Fault();
+    if (report.result != GameResult::stuck) return {};
+    const std::string path = TemporaryPath(fmt::format("{:x}.txt", random.Next()));
+    DataManager::SaveToFile(path, *stage);
+    return fmt::format("{} (kelvari-autoplay --player random --stage-file {})", report.reason, path);
 }
 
 template <class Table>
@@ -118,7 +125,8 @@ Fault ReadWeights(RandomStream& random) {
     const auto isDrawable = [](const auto& row, int column) { return column == 0 || row.at(column) > 0; };
     if (const auto table = SpoiltWeights<MysteryData>("MysteryData", random)) {
         for (const auto& member : kMembers<MysterySettingType>) {
-            if (!isDrawable(table->List_Prob.at(PositionOf(member.value)), table->Draw(member.value, random.Coin(), random)))
+            if (!isDrawable(table->List_Prob.at(PositionOf(member.value)),
+                            table->Draw(member.value, random.Coin(), random)))
                 return "a mystery outcome without weight is drawn";
         }
     }
@@ -216,12 +224,13 @@ Fault ReadTimeReply(RandomStream& random) {
 
 Fault ReadSettings(RandomStream& random) {
     const std::string sound = HeadlessDevice::ProgramFolder() + "/settings.json";
-    const std::string path = std::filesystem::temp_directory_path() / fmt::format("kelvari-fuzz-{}", getpid());
+    const std::string path = TemporaryPath(std::to_string(getpid()));
     JFileMgr::File_Create_String(path, Mutate(JFileMgr::File_Read_String(sound).value(), random));
     std::string error;
     const std::optional<Settings> settings = Settings::Load({sound, path}, error);
     std::filesystem::remove(path);
-    if (!settings) return !error.empty() && error.find('\n') == std::string::npos ? Fault() : "no one-line reason";
+    if (!settings)
+        return !error.empty() && error.find('\n') == std::string::npos ? Fault() : "no one-line reason";
 
     Settings::SetCurrent(*settings);
     using namespace SecurityPlayerPrefs;

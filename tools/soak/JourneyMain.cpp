@@ -31,8 +31,9 @@ Fault ClearStage(Driver& driver, RandomStream& random, int stage) {
 int main(int argc, char** argv) {
     int lastStage = kStageCount;
     uint64_t seed = 1;
-    CLI::App app("Plays from a fresh install through the stages and the screens between them, by touch alone.",
-                 "kelvari-journey");
+    CLI::App app(
+        "Plays from a fresh install through the stages and the screens between them, by touch alone.",
+        "kelvari-journey");
     app.add_option("--to", lastStage, "The last stage")->check(CLI::Range(1, kStageCount));
     app.add_option("--seed", seed, "Of the game and the player");
     if (const std::optional<int> exitCode = StartTool(app, argc, argv)) return *exitCode;

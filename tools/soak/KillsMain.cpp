@@ -54,7 +54,8 @@ struct History {
 void SetWritable(const fs::path& folder, bool writable) {
     const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
     fs::permissions(folder, fs::perms::owner_write, change);
-    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::owner_write, change);
+    for (const auto& file : fs::directory_iterator(folder))
+        fs::permissions(file, fs::perms::owner_write, change);
 }
 
 /// False when the game ended by itself.
@@ -110,6 +111,7 @@ Fault KillOnce(const fs::path& folder, Disk disk, RandomStream& random, Values& 
 Fault KillInstall(uint64_t seed, int kills, Disk disk) {
     std::string folder = fs::temp_directory_path() / "kelvari-kills-XXXXXX";
     if (!mkdtemp(folder.data())) return "no folder can be made";
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     RandomStream random(seed);
     Values stored;
     Fault fault;
@@ -127,8 +129,9 @@ int main(int argc, char** argv) {
     int kills = 200, jobs = 1;
     uint64_t seed = 1;
     std::string disk = "roomy";
-    CLI::App app("Kills the game while it buys, wins and loads from the cloud, and checks the store that is left.",
-                 "kelvari-kills");
+    CLI::App app(
+        "Kills the game while it buys, wins and loads from the cloud, and checks the store that is left.",
+        "kelvari-kills");
     app.add_option("--kills", kills, "How often (default 200)")->check(CLI::PositiveNumber);
     app.add_option("--disk", disk, "The data folder at every other start")
         ->check(CLI::IsMember({"roomy", "full", "readonly"}));
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
     int faults = 0;
     const auto killInstall = [&](int64_t install) {
         const int left = kills - static_cast<int>(install) * kKillsPerInstall;
-        return KillInstall(seed + install, std::min(left, kKillsPerInstall), *FromName<Disk>(disk)).value_or("");
+        return KillInstall(seed + install, std::min(left, kKillsPerInstall), *FromName<Disk>(disk))
+            .value_or("");
     };
     RunInWorkers((kills - 1) / kKillsPerInstall + 1, jobs, killInstall,
                  [&](int64_t install, const std::optional<std::string>& answer) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kMostBytesOnFullDisk = 120'000;
+constexpr int kMostBytesOnFullDisk = 50'000;
 constexpr int kPocketMoney = 1000;
 
 /// The real store, which tells the journal what it is about to write.
@@ -102,12 +102,14 @@ class Victim {
 public:
     Victim(JournalledStorage& storage, uint64_t seed)
         : m_Storage(storage),
-          m_Engine({m_Device.display, m_Device.audio, storage, m_Device.resources, m_Device.clock, m_Device.system},
+          m_Engine({m_Device.display, m_Device.audio, storage, m_Device.resources, m_Device.clock,
+                    m_Device.system},
                    seed),
           m_Random(~seed) {
         m_Services.gameServices.isAuthenticated = true;
-        m_Services.gameServices.savedGames[GPGS_Manager::kSavedGameName].data = DataManager::Serialize(
-            GameData{.BestStartData = "312", .MyGold = 777, .MyStar = 6, .MyItemCnt = {7, 8, 9}, .CurrentStage = 3});
+        m_Services.gameServices.savedGames[GPGS_Manager::kSavedGameName]
+            .data = DataManager::Serialize(GameData{
+            .BestStartData = "312", .MyGold = 777, .MyStar = 6, .MyItemCnt = {7, 8, 9}, .CurrentStage = 3});
         RegisterScenes(m_Engine, *Driver::ProgramSettings(), m_Services.clients,
                        {.stageSource = StageFromRecord(QuickStage())});
         m_Engine.LoadScene(kPlayScene);

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The game that is to be killed: the real scene on the real store, buying, winning and loading from the cloud.
+/// The game that is to be killed: the real scene on the real store, buying, winning and loading from the
+/// cloud.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,4 +18,5 @@ inline constexpr std::string_view kCommitBegins = "begin\n", kCommitDone = "done
 
 /// Plays until it is killed, and tells the journal of each commit. It ends by itself, saying why, only when a
 /// commit holds part of a purchase, a win or a load.
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& store, Disk disk, uint64_t seed, std::FILE* journal);
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& store, Disk disk, uint64_t seed,
+                                  std::FILE* journal);
