@@ -21,8 +21,8 @@ namespace {
 constexpr float kLineFuse = 0.1f;
 constexpr int kReliefDraws = 10;
 constexpr int kLeastColorsDrawn = 3;
-/// With two colours on a large field, a cascade would never die out. After this many waves, which no stage of
-/// four colours comes near, new pieces are drawn from all six until the field is still.
+/// With two colours on a large field, a cascade would never die out. After this many waves new pieces are
+/// drawn from all six, until the field is still.
 constexpr int kRunawayWaves = 200;
 constexpr int kLeastReportedCombo = 4;
 

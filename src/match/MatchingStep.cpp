@@ -66,7 +66,10 @@ void MatchingStep::Step_Process() {
 
     if (MatchMgr->IsTurnHeld() || !std::ranges::all_of(MatchMgr->m_ListBoard, &Board::IsStill)) return;
     MatchMgr->ComboText();
-    for (Board* cell : MatchMgr->m_ListBoard) cell->ForgetJourney();
+    // Before a shuffle the pieces in a loop stay spent, or their next lap would undo the move that it makes.
+    if (isItemStep || !MatchMgr->ShufflingCheck()) {
+        for (Board* cell : MatchMgr->m_ListBoard) cell->ForgetJourney();
+    }
     MatchMgr->SetStep(StepType::TimeBomb);
 }
 

@@ -92,6 +92,16 @@ TEST(Gravity, FlowsThatRunInACircleComeToRest) {
     }
 }
 
+TEST(Gravity, PiecesInALoopDoNotGoRoundAgainAfterAShuffle) {
+    Game game(WithoutRefill(WithSpareMove(StageFrom({"R@D! G@L", "B@R Y"}))));
+    game.At({8, 8}).GenItem(ItemType::Normal, ColorType::BLUE);
+    game.Burst({0, 0});
+    ASSERT_EQ(game.State(), MatchState::Shuffling);
+    const auto isFalling = [] { return std::ranges::any_of(Game::Match().m_ListBoard, &Board::IsDropAnim); };
+    EXPECT_FALSE(game.StepUntil(isFalling, 2));
+    EXPECT_TRUE(game.Match().AcceptsInput());
+}
+
 TEST(PathEnds, AreTheEndsOfTheFlowUnlessTheStageMarksItsOwn) {
     {
         Game game(WithSpareMove(StageFrom({"R G", "B #", "Y R"})));
