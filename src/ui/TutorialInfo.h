@@ -8,6 +8,9 @@
 
 /// A cell that a page cuts out of the dimming.
 struct BoardInfo {
+    /// A cell's side in interface units.
+    static constexpr float kCellSize = 70.3f;
+
     /// The cell stays touchable. Two such cells are a swap to make, from the first to the second.
     bool touch = false;
     glm::ivec2 coordinate{0};

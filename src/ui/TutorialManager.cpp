@@ -15,8 +15,7 @@
 
 namespace {
 
-/// A cell's side in interface units.
-constexpr float kCell = 70.3f;
+constexpr float kCell = BoardInfo::kCellSize;
 /// What points at a cut-out lies this far in front of the overlay, so that the cut-out doesn't hide it.
 constexpr float kPointerZ = -10;
 
@@ -222,7 +221,9 @@ Routine TutorialManager::Co_Tutorial_End() {
     Tween::MoveLocalY(TalkBox, kOffScreen, kSlideTime).SetEase(Ease::Linear);
     co_await Seconds(kCloseTime);
 
-    Tutorial_Init(TouchedCount <= 0);
+    // The page after a booster's button needs the booster in hand.
+    const bool lacksBooster = CurrentInfo->isCashItem && UI_ThreeMatch::Instance->SelectCashItem == CashItem::None;
+    Tutorial_Init(TouchedCount <= 0 && !lacksBooster);
     const MatchManager& match = *MatchManager::Instance;
     while (isTutorial) {
         if (match.m_StepType == StepType::Clear || match.m_StepType == StepType::Fail) {
