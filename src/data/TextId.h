@@ -239,6 +239,9 @@ enum class TextId : int {
     TutorialJewelTree = 649,
     TutorialGhost = 650,
     TutorialSpring = 651,
+    TutorialNext = 652,
+    TutorialDone = 653,
+    TutorialOnlyPageDone = 654,
 };
 
 /// A member of a family whose rows follow one another.

@@ -25,17 +25,17 @@ void BuildTalkBox(TutorialManager* tutorial) {
     constexpr float kButtonY = -66;
     SceneObject* box = tutorial->TalkBox = Node(tutorial->Root, "TalkBox");
     Picture(box, "talk_box", {0, 28}, {616, 196});
-    tutorial->m_TalkText = Label(box, "", {62, 40}, OnCream(27, {424, 124}).Wrapped());
-    tutorial->Character = Node(box, "Character", {236, 62});
+    tutorial->m_TalkText = Label(box, "", {68, 40}, OnCream(27, {416, 124}).Wrapped());
+    tutorial->Character = Node(box, "Character", {226, 62});
     Guide(tutorial->Character, {}, PlayAni::AniPlay::Idle, 0.78f);
 
     tutorial->Btn_Next =
         TextButton(box, "Next", {0, kButtonY}, Bind(tutorial, &TutorialManager::OnClick_Next),
-                   {.size = {170, 76}, .sound = ""})
+                   {.size = {200, 76}, .sound = ""})
             .object;
     tutorial->Btn_Skip =
         TextButton(box, "Skip", {0, kButtonY}, Bind(tutorial, &TutorialManager::OnClick_Skip),
-                   {.tone = Tone::Blue, .size = {170, 76}, .text = TextId::Skip, .sound = ""})
+                   {.tone = Tone::Blue, .size = {200, 76}, .text = TextId::Skip, .sound = ""})
             .object;
 }
 

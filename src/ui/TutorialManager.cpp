@@ -177,7 +177,8 @@ void TutorialManager::ShowButtons(bool isSwipePage) {
     const bool isLast = IsFirstStage() || CurrentInfoIndex == List_CurrentInfo.size();
     const bool isOnlyPage = !IsFirstStage() && List_CurrentInfo.size() == 1;
     Btn_Next->SetActive(isLast || !isSwipePage);
-    Btn_Next->GetComponentInChildren<UILabel>()->SetText(isOnlyPage ? "Done" : isLast ? "DONE" : "NEXT");
+    const TextId last = isOnlyPage ? TextId::TutorialOnlyPageDone : TextId::TutorialDone;
+    Btn_Next->GetComponentInChildren<UILabel>()->SetText(Localize(isLast ? last : TextId::TutorialNext));
     SetLocalX(Btn_Next, isLast ? 0 : 110);
     Btn_Skip->SetActive(!isLast);
     SetLocalX(Btn_Skip, isSwipePage ? 0 : -160);
@@ -222,7 +223,8 @@ Routine TutorialManager::Co_Tutorial_End() {
     co_await Seconds(kCloseTime);
 
     // The page after a booster's button needs the booster in hand.
-    const bool lacksBooster = CurrentInfo->isCashItem && UI_ThreeMatch::Instance->SelectCashItem == CashItem::None;
+    const bool lacksBooster =
+        CurrentInfo->isCashItem && UI_ThreeMatch::Instance->SelectCashItem == CashItem::None;
     Tutorial_Init(TouchedCount <= 0 && !lacksBooster);
     const MatchManager& match = *MatchManager::Instance;
     while (isTutorial) {
