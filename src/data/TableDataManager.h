@@ -55,8 +55,6 @@ struct FreeBox {
     int index = 0, type = 0;
     std::string kind;
     int reward = 0, rate1 = 0, rate2 = 0, earn = 0;
-    /// Running sums, filled by whoever draws a prize.
-    int accumulateRate1 = 0, accumulateRate2 = 0;
 };
 
 /// The interface's texts in the current language, and the tables of rewards, prices and achievements.

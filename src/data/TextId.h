@@ -32,9 +32,6 @@ enum class TextId : int {
 
     // World map
     PlayLevelFormat = 362,  ///< {0} is the stage number.
-    CoinBank = 420,
-    CoinBankOpen = 421,
-    CoinBankFull = 422,
     FreeCoins = 423,
     Share = 424,
     MoreGames = 425,

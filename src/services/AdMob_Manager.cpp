@@ -15,10 +15,6 @@ constexpr std::string_view kBannerFailure = "Banner ad Failed loaded.";
 constexpr const char* kRevenueSource = "admob_sdk";
 constexpr double kMicrosPerUnit = 1e6;
 
-void CallOnce(Action& pending) {
-    if (const Action call = std::exchange(pending, {})) call();
-}
-
 bool ShowIfPresent(Advertisement* banner) {
     if (banner) banner->Show();
     return banner != nullptr;
@@ -60,7 +56,7 @@ AdListener AdMob_Manager::MakeListener(std::string_view failureText) const {
 
 void AdMob_Manager::LoadInterstitial() {
     AdListener listener = MakeListener(kFullScreenFailure);
-    listener.onClosed = [this] { CallOnce(m_interstitialCall); };
+    listener.onClosed = [this] { RunOnce(m_interstitialCall); };
     m_interstitialAd = m_Client->Load(AdFormat::Interstitial, m_interstitialAd_Id, std::move(listener));
 }
 
@@ -73,10 +69,10 @@ bool AdMob_Manager::ShowInterstitial(Action call) {
 
 void AdMob_Manager::LoadRewardedVideo() {
     AdListener listener = MakeListener(kFullScreenFailure);
-    listener.onReward = [this] { CallOnce(m_rewardSucceedCall); };
+    listener.onReward = [this] { RunOnce(m_rewardSucceedCall); };
     listener.onClosed = [this] {
         m_rewardSucceedCall = {};
-        CallOnce(m_closeCall);
+        RunOnce(m_closeCall);
     };
     m_rewardedVideoAd = m_Client->Load(AdFormat::Rewarded, m_rewardedVideoAd_Id, std::move(listener));
 }
