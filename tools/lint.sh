@@ -21,16 +21,7 @@ forbid "$game" "(scenes|desktop|headless)/"
 forbid scenes "(desktop|headless)/"
 forbid "engine trails data $game scenes headless" "SDL|GLES|AL/|sqlite|sndfile"
 
-# Each folder's files are analysed as one, so that the headers they share are read once.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-analyse() {
-    local unit=$work/${1//\//-}.cpp
-    printf "#include \"$PWD/%s\"\n" "$1"/*.cpp >"$unit"
-    clang-tidy-16 --quiet --config-file=.clang-tidy "$unit" -- $flags 2> >(grep -v ' generated\.$' >&2)
-}
-flags="-std=c++20 -Isrc -Itools $(pkg-config --cflags freetype2 harfbuzz sdl2 | sed 's/-I/-isystem /g')"
-export -f analyse
-export work flags
-find src -name '*.cpp' | xargs -P "$(nproc)" -I{} bash -c 'clang-tidy-16 --quiet {} -- $flags 2> >(grep -v " generated\.$" >&2)'
+read -ra libraries < <(pkg-config --cflags freetype2 harfbuzz sdl2 | sed 's/-I/-isystem/g')
+find src -name '*.cpp' |
+    xargs -P "$(nproc)" -I{} clang-tidy-16 --quiet {} -- -std=c++20 -Isrc "${libraries[@]}" 2> >(grep -v ' generated\.$' >&2)
 echo "lint: ${#files[@]} files are clean"

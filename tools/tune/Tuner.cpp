@@ -7,8 +7,9 @@ namespace {
 /// Measuring starts at seed 1, far from those that tuning uses.
 constexpr uint64_t kLimitSeeds = 100000, kScoreSeeds = 200000;
 constexpr int kAmpleMoves = 60;
-/// On these first stages a newcomer gets half as many moves again as the greedy player needs.
-constexpr int kOpeningStages = 10;
+/// On these first stages a newcomer gets half as many moves again as the greedy player needs, and no fewer
+/// than these.
+constexpr int kOpeningStages = 10, kOpeningMoves = 20;
 
 int Quantile(std::vector<int> values, double share) {
     std::ranges::sort(values);
@@ -31,7 +32,7 @@ void TuneMoves(Stage& record, int stage, int seeds, Tuning& tuning) {
         tuning.stuck += game.result == GameResult::stuck;
     }
     tuning.wantedMoves = Quantile(needed, TargetWinRate(stage));
-    if (stage <= kOpeningStages) tuning.wantedMoves += tuning.wantedMoves / 2;
+    if (stage <= kOpeningStages) tuning.wantedMoves = std::max(tuning.wantedMoves * 3 / 2, kOpeningMoves);
     record.limit_Move = std::clamp(tuning.wantedMoves, kFewestMoves, kMostMoves);
 }
 
