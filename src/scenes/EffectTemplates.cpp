@@ -136,7 +136,7 @@ void BuildDefaultEffect(SceneObject& object) {
 
 void AddPieceEffects(EffectManager& fx) {
     fx.PF_DefaultEffect = MakeTemplate("DefaultEffect", BuildDefaultEffect);
-    fx.PF_DefaultPiece = Shatter("PieceEffect", 1, {Flash(1.15f, 0.2f), Twinkles(3, 0.5f)});
+    fx.PF_DefaultPiece = Shatter("PieceEffect", 1, {Flash(0.95f, 0.2f, kWhite.WithAlpha(0.6f)), Twinkles(3, 0.5f)});
     fx.PF_TimeBombEffect = Shatter(
         "TimeBombEffect", 1.3f, {Puffs(6, 0.45f, 0.45f, kSoot), Flash(1.4f, 0.25f), Sparks(8, 0.8f, kGold)});
     fx.PF_BlockEffect = Effect(
@@ -209,17 +209,18 @@ Layers operator+(Layers first, const Layers& second) {
 /// The part of an explosion that takes its colour. With two colours, neighbouring layers differ.
 Layers Blast(float radius, Color color = kWhite) {
     const int richness = static_cast<int>(radius * 3);
-    return {Rays(2.6f * radius, 0.55f, color),
-            Puffs(5 + richness, 0.75f * radius, 0.4f + 0.32f * radius, color.WithAlpha(0.9f)),
-            Wave(2.5f * radius, 0.35f + 0.12f * radius, color),
+    // Light adds up, and many blasts may overlap: at full strength they would white out the field.
+    return {Rays(2.6f * radius, 0.55f, color.WithAlpha(0.7f)),
+            Puffs(5 + richness, 0.75f * radius, 0.4f + 0.32f * radius, color.WithAlpha(0.4f)),
+            Wave(2.5f * radius, 0.35f + 0.12f * radius, color.WithAlpha(0.75f)),
             Sparks(10 + 2 * richness, 1.3f * radius, color), Stars(5 + 2 * richness, 1.25f * radius, color)};
 }
 
 /// The white-hot heart of an explosion.
 Layers BlastCore(float radius) {
-    return {Flames(6, 0.32f * radius, 0.3f + 0.3f * radius, Color::Hex(0xFFC070, 0.45f)),
-            Flash(1.2f + 1.3f * radius, 0.3f),
-            After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.7f))),
+    return {Flames(6, 0.32f * radius, 0.3f + 0.3f * radius, Color::Hex(0xFF9A40, 0.22f)),
+            Flash(1 + 1.1f * radius, 0.26f, kWhite.WithAlpha(0.85f)),
+            After(0.08f, Wave(1.8f * radius, 0.35f, kWhite.WithAlpha(0.45f))),
             Twinkles(static_cast<int>(radius * 6), 1.1f * radius, kPaleGold)};
 }
 
@@ -235,8 +236,8 @@ Layers Lanes() {
                             {0.45f, 0.25f},
                             {0.6f, 0.65f},
                             {0.72f, 0.4f},
-                            {kBlow, 1},
-                            {0.9f, 1},
+                            {kBlow, 0.75f},
+                            {0.9f, 0.45f},
                             {1, 0}});
         lane.stretch = {1, kWidth / kLength};
         lane.rotation = heading;
@@ -292,7 +293,7 @@ void AddBlasts(EffectManager& fx) {
     fx.PF_RainbowBigBrustEffect =
         Effect("RainbowBigBrustEffect", RainbowBuildUp() + AllAfter(kRainbowCharge, RainbowBlast()));
     fx.PF_SmokeEffect =
-        Effect("SmokeEffect", {Wave(3, 0.45f, kPaleGold), Puffs(12, 1.1f, 0.8f, Color::Hex(0xF4ECFF, 0.9f)),
+        Effect("SmokeEffect", {Wave(3, 0.45f, kPaleGold), Puffs(12, 1.1f, 0.8f, Color::Hex(0xC8B4F0, 0.6f)),
                                Stars(9, 1.4f, kGold)});
 }
 

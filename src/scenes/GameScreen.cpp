@@ -205,21 +205,22 @@ void BuildCaptions(SceneObject& root) {
             Caption(words, Offset(TextId::Praise1, i))->AddComponent<ArchedText>());
 }
 
-/// The hammer is put down beside the cell, which lies at kCell, winds up and strikes it.
+/// The hammer comes to the cell, which lies at kCell, winds up and is swung up out of sight. The ability's
+/// effect brings it down again.
 void BuildHammerScene(SceneObject& root) {
     constexpr Vec2 kCell{-260, 100};
-    constexpr Vec2 kGrip = kCell + Vec2(112, -22);
-    constexpr float kStrike = 0.8f, kEnd = 1.15f;
+    constexpr Vec2 kGrip = kCell + Vec2(84, -10);
+    constexpr float kArrive = 0.3f, kSwing = 0.6f, kEnd = 0.8f;
     SceneObject* grip = Node(&root, "Grip");
-    UISprite* hammer = Icon(grip, "item_01", {-52, 52}, 190);
+    UISprite* hammer = Icon(grip, "item_01", {-42, 42}, 155);
     root.AddComponent<Animator>()
         ->AddState("Strike", kEnd)
-        .Position(grip, {{0, {0, 0}}, {0.35f, kGrip, Ease::OutCubic}})
-        .Rotation(grip, {{0.2f, -10},
-                         {0.66f, -62, Ease::OutQuad},
-                         {kStrike, 34, Ease::InCubic},
-                         {kEnd, 8, Ease::OutQuad}})
-        .Alpha(hammer, {{0, 0}, {0.15f, 1}, {kEnd - 0.2f, 1}, {kEnd, 0}});
+        .Position(grip, {{0, {0, 0}},
+                         {kArrive, kGrip, Ease::OutCubic},
+                         {kSwing, kGrip + Vec2(0, -18), Ease::InOutQuad},
+                         {kEnd, kGrip + Vec2(0, 420), Ease::InQuad}})
+        .Rotation(grip, {{0, -10}, {kSwing, 30, Ease::InOutQuad}, {kEnd, -50, Ease::OutQuad}})
+        .Alpha(hammer, {{0, 0}, {0.15f, 1}, {kEnd - 0.08f, 1}, {kEnd, 0}});
 }
 
 /// The booster drops onto the cell in a gathering glow.
