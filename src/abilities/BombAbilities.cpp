@@ -33,9 +33,8 @@ constexpr float kBombCrossMerge = 0.4f, kBombCrossAftermath = 0.5f;
 Ring TipsAround(Board* centre, int range) {
     Ring tips;
     for (SQR_DIR side : kSides) {
-        Board* tip = centre;
-        for (int step = 0; tip && step <= range; ++step) tip = tip->Neighbour(side);
-        if (tip) tips.push_back(tip);
+        const std::vector<Board*> ray = centre->GetBoardDir(side);
+        if (std::ssize(ray) > range + 1) tips.push_back(ray[range + 1]);
     }
     return tips;
 }

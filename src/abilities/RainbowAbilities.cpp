@@ -8,7 +8,6 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
-#include "pieces/items/NormalItem.h"
 #include "pieces/items/RainbowItem.h"
 
 namespace {
@@ -105,7 +104,6 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
         if (!target.Cell()->IsItemBrusting) m_EffectMgr->NormalRunes(piece->Object()->Position(), color);
         if (target.Type() == ItemType::Rainbow) continue;
 
-        if (target.Type() == ItemType::Normal) static_cast<NormalItem*>(piece)->isRainbowBurst = true;
         Tremble(piece->Picture());
         target.BurstAfter(kStruckFuse);
         if (origin->IsJamBoard) target.Cell()->JamPanelCreate(0);

@@ -167,7 +167,6 @@ public:
     bool IsNowItemEmpty() const { return !m_item && IsPanelItemExist(); }
     bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemSwitch() const { return IsItemSwitch() && IsPanelItemSwitch(); }
-    bool IsNowMatchSwitch() const { return IsItemMatch() && IsNowItemSwitch(); }
     bool IsNowItemBrust() const { return IsItemBrust() && !IsItemBrusting && IsPanelItemBrust(); }
     bool IsNowPanelBrustDestroy() const { return IsPanelBrustDestroy() && !IsPanelBrusting; }
     bool IsNowBoardBrust() const { return IsNowItemBrust() || IsNowPanelBrustDestroy(); }
@@ -212,7 +211,6 @@ public:
         }
         return nullptr;
     }
-    ConveyerBeltPanel* GetConveyerBeltPanel() const;
     void PanelDestroy(PanelType type) { PanelDestroy(GetPanel(type)); }
     /// Back to the pool, and off this cell's stack.
     void PanelDestroy(Panel* panel);

@@ -4,6 +4,7 @@
 #include "engine/scene/Random.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/ItemColor.h"
 #include "pieces/ItemManager.h"
 
 namespace {
@@ -46,11 +47,6 @@ constexpr MysteryOutcome kMysteryOutcomes[MysteryData::kColumns] = {
     {ItemType::Normal, PanelType::Lolly_Cage},
     {ItemType::Chameleon},
 };
-
-/// The colour of a piece that takes the place of one of colour `inherited`.
-ColorType HeirColor(ItemType heir, ColorType inherited) {
-    return heir == ItemType::Rainbow || heir == ItemType::Spiral ? ColorType::None : inherited;
-}
 
 }  // namespace
 
@@ -115,7 +111,7 @@ Routine Board::Co_ItemBrustComplete() {
         if (m_item) m_item->MissionApply();
         ItemDestroy();
         const ItemType next = std::exchange(m_NextItemType, ItemType::None);
-        if (GenItem(next, HeirColor(next, color), {.score = true})) IsMatchingCheck = true;
+        if (GenItem(next, ColorFor(next, color), {.score = true})) IsMatchingCheck = true;
     }
     IsItemBrusting = false;
 }
@@ -154,7 +150,7 @@ void Board::MysteryChange(ColorType color) {
     MysteryOutcome outcome = kMysteryOutcomes[column];
     if (outcome.piece == kEitherLine && Random::Game.Coin()) outcome.piece = ItemType::Line_X;
 
-    if (!GenItem(outcome.piece, HeirColor(outcome.piece, color))) ItemDestroy();
+    if (!GenItem(outcome.piece, ColorFor(outcome.piece, color))) ItemDestroy();
     if (outcome.panel) GenPanel(*outcome.panel, outcome.layers);
 }
 

@@ -4,6 +4,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "pieces/ItemColor.h"
 #include "pieces/ItemManager.h"
 
 namespace {
@@ -276,8 +277,7 @@ void Board::SpawnFirstOf(std::span<const ItemType> kinds, bool istop) {
     for (ItemType kind : kinds) {
         if (kind == kAnyFood && MissionManager::Instance->CreatFoodItem(this, istop)) return;
         if (!IsDue(kind, this, istop)) continue;
-        const bool hasColor = kind != ItemType::Spiral && kind != ItemType::Donut;
-        GenItem(kind, hasColor ? ColorType::Rnd : ColorType::None, {.falling = true});
+        GenItem(kind, ColorFor(kind, ColorType::Rnd), {.falling = true});
         return;
     }
     GenItem(ItemType::Normal, ColorType::Rnd, {.falling = true});

@@ -139,11 +139,6 @@ Vec3 Board::GetDropPanelPostion(PanelType type, float margin) const {
     return Vec3(-TowardSource(GetRotateDir()) * (margin + kCell / 2), DepthOf(type));
 }
 
-ConveyerBeltPanel* Board::GetConveyerBeltPanel() const {
-    const auto found = std::ranges::find(ListConveyerBeltPanel, this, &Panel::m_Board);
-    return found == ListConveyerBeltPanel.end() ? nullptr : *found;
-}
-
 void Board::PanelDestroy(Panel* panel) {
     if (!panel) return;
     std::erase(m_listPanel, panel);

@@ -10,7 +10,6 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "pieces/items/StageItems.h"
-#include "pieces/items/TimeBombItem.h"
 #include "pieces/panels/ConveyerBeltPanel.h"
 #include "pieces/panels/LayeredPanels.h"
 #include "pieces/panels/SimplePanels.h"
@@ -33,12 +32,7 @@ bool TimeBombStep::SpecialItmeStep_Before() {
 
 void TimeBombStep::Step_Play() {
     if (SpecialItmeStep_Before()) return;
-    for (Item* bomb : MatchMgr->ItemsOf(ItemType::TimeBomb)) {
-        if (static_cast<TimeBombItem*>(bomb)->TimeBombCnt() > 0) continue;
-        MissionMgr->IsTimeBombOver = true;
-        MissionMgr->TimeBombOver = bomb;
-        break;
-    }
+    MissionMgr->CheckTimeBombs();
     MatchMgr->SetStep(StepType::IceCream);
 }
 

@@ -5,6 +5,8 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/ItemColor.h"
+#include "pieces/ItemThrow.h"
 #include "ui/UI_ThreeMatch.h"
 #include "windows/WindowManager.h"
 
@@ -18,8 +20,6 @@ constexpr int kSkippedMoveLeast = 370, kSkippedMoveSpread = 20;
 constexpr ItemType kContinueItems[] = {ItemType::Bomb, ItemType::Rainbow};
 constexpr ItemType kAdRewardItems[] = {ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
                                        ItemType::Rainbow};
-constexpr Vec3 kLift{0, 0, -1};
-constexpr float kThrowTime = 0.8f, kThrowScale = 2;
 
 }  // namespace
 
@@ -132,17 +132,13 @@ Routine MatchManager::Co_CreateSpecailItem(ItemType type) {
     Board* board = GetNormalItemBoard();
     if (!board) co_return;
     const TurnHold hold = HoldTurn();
-    const ColorType color = type == ItemType::Rainbow ? ColorType::None : board->m_item->m_Color;
+    const ColorType color = ColorFor(type, board->m_item->m_Color);
     board->IsItemBrusting = board->IsDropAnim = true;
 
     Item* thrown = board->CreateItem(type, color);
-    SceneObject* body = thrown->Object();
-    body->SetPosition(kLift);
-    Tween::Sequence(body)
-        .Append(Tween::Scale(body, kThrowScale, kThrowTime / 2).SetEase(Ease::OutCubic))
-        .Append(Tween::Scale(body, 1, kThrowTime / 2).SetEase(Ease::InCubic))
-        .Insert(0, Tween::Move(body, board->GetBoardPos() + kLift, kThrowTime).SetEase(Ease::Linear));
-    co_await Seconds(kThrowTime);
+    thrown->Object()->SetPosition(kThrowLift);
+    ThrowItem(*thrown, *board);
+    co_await Seconds(ThrowArc{}.seconds);
 
     thrown->Destroy();
     board->GenItem(type, color);

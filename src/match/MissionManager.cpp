@@ -103,6 +103,15 @@ int MissionManager::GetMissionLeftCnt(MissionKind kind) const {
 
 // Winning and losing
 
+void MissionManager::CheckTimeBombs() {
+    for (Item* bomb : MatchManager::Instance->ItemsOf(ItemType::TimeBomb)) {
+        if (static_cast<TimeBombItem*>(bomb)->TimeBombCnt() > 0) continue;
+        IsTimeBombOver = true;
+        TimeBombOver = bomb;
+        return;
+    }
+}
+
 bool MissionManager::CheckMissionClear() const {
     return std::ranges::none_of(List_MsInfo_PC, [](const MissionInfo& goal) { return goal.count > 0; });
 }
@@ -118,6 +127,8 @@ void MissionManager::MissionFailAnimation(Action complete) {
 }
 
 Routine MissionManager::Co_MissionFailAnimation(Action complete) {
+    // At the end of a belt or in a warp, a copy has taken the place of the bomb that ran out.
+    if (IsTimeBombOver && !TimeBombOver) CheckTimeBombs();
     if (IsTimeBombOver && TimeBombOver) {
         const Vec3 place = TimeBombOver->Object()->Position();
         EffectManager::Instance->BombEffect(place, kWhite);

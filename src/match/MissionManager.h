@@ -44,6 +44,8 @@ public:
     void SequenceInit() { oder_speed.fill(0); }
     bool HasFlights() const { return m_FlightCount > 0; }
 
+    /// Notes the first time bomb that has run out, if one has.
+    void CheckTimeBombs();
     bool CheckMissionClear() const;
     /// Also sets m_FailType.
     bool CheckMissionFail();

@@ -136,7 +136,8 @@ void BuildDefaultEffect(SceneObject& object) {
 
 void AddPieceEffects(EffectManager& fx) {
     fx.PF_DefaultEffect = MakeTemplate("DefaultEffect", BuildDefaultEffect);
-    fx.PF_DefaultPiece = Shatter("PieceEffect", 1, {Flash(0.95f, 0.2f, kWhite.WithAlpha(0.6f)), Twinkles(3, 0.5f)});
+    fx.PF_DefaultPiece =
+        Shatter("PieceEffect", 1, {Flash(0.95f, 0.2f, kWhite.WithAlpha(0.6f)), Twinkles(3, 0.5f)});
     fx.PF_TimeBombEffect = Shatter(
         "TimeBombEffect", 1.3f, {Puffs(6, 0.45f, 0.45f, kSoot), Flash(1.4f, 0.25f), Sparks(8, 0.8f, kGold)});
     fx.PF_BlockEffect = Effect(

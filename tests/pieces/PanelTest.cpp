@@ -224,6 +224,19 @@ TEST(Belt, WhatLeavesAtTheEndComesBackAtTheStartWithItsCounter) {
     EXPECT_EQ(TimeBombItem::m_Count, 1);
 }
 
+TEST(Belt, ATimeBombThatRunsOutAsItGoesRoundTheEndIsStillSeenToExplode) {
+    Arena arena;
+    const Cell belt[] = {{0, 4}, {1, 4}, {2, 4}};
+    AddBelt(arena.stage, belt);
+    arena.Put({2, 4}, ItemType::TimeBomb, RED);
+    arena.stage.TimeBomb_FirstCount = 1;
+    Game& game = arena.Start();
+
+    arena.SpendMove();
+    EXPECT_EQ(Game::Missions().m_FailType, FailType::TimeBombOver);
+    EXPECT_EQ(game.device.audio.TimesPlayed("timebomb_explode"), 1);
+}
+
 TEST(Belt, AClosedLoopTakesAPieceAllTheWayRound) {
     const std::vector<Cell> loop = {{1, 3}, {2, 3}, {2, 4}, {1, 4}, {1, 3}};
     Arena arena;

@@ -5,13 +5,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 
-void NormalItem::Init(Board* board, ItemType type, ColorType color) {
-    Item::Init(board, type, color);
-    isRainbowBurst = false;
-}
-
 void NormalItem::Brust(Action Complete) {
-    isRainbowBurst = false;
     if (m_BrustEffect) EffectManager::Instance->PieceEffect(m_Board->GetBoardPos(), m_Color);
     if (m_BrustSound) PlaySound("combo2");
     Complete();

@@ -5,10 +5,6 @@
 /// The plain gem.
 class NormalItem final : public Item {
 public:
-    /// Lightning has struck it, and it is about to burst.
-    bool isRainbowBurst = false;
-
-    void Init(Board* board, ItemType type, ColorType color) override;
     void Brust(Action Complete) override;
     int GetDestoryScore(bool combo) override;
 

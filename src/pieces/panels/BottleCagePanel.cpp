@@ -2,18 +2,16 @@
 
 #include "abilities/EffectManager.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/motion/Tween.h"
 #include "engine/scene/Ref.h"
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/ItemThrow.h"
 #include "pieces/items/StageItems.h"
 
 namespace {
 
-constexpr float kFlightTime = 0.7f;
-constexpr float kSwollenScale = 1.5f, kLandingScale = 0.9f;
-constexpr Vec3 kLift{0, 0, -1};
+constexpr ThrowArc kKeyArc{.seconds = 0.7f, .peakScale = 1.5f, .landingScale = 0.9f};
 constexpr int kFlyingOrder = 6;
 
 void TurnKeysIntoPlainPieces() {
@@ -39,15 +37,11 @@ Routine BottleCagePanel::Co_KeyFlight(Item* key) {
 
     SceneObject* flier = key->Object();
     const Ref<ParticleManager> shine = EffectManager::Instance->BottleShine(flier->Position());
-    flier->Translate(kLift);
+    flier->Translate(kThrowLift);
     key->m_SpriteRender->m_SortingOrder = kFlyingOrder;
-    const Tween flight =
-        Tween::Sequence(flier)
-            .Append(Tween::Scale(flier, kSwollenScale, kFlightTime / 2).SetEase(Ease::OutCubic))
-            .Append(Tween::Scale(flier, kLandingScale, kFlightTime / 2).SetEase(Ease::InCubic))
-            .Insert(0, Tween::Move(flier, board->GetBoardPos() + kLift, kFlightTime).SetEase(Ease::Linear));
+    const Tween flight = ThrowItem(*key, *board, kKeyArc);
     while (flight.IsPlaying()) {
-        if (shine) shine->Object()->SetPosition(flier->Position() + kLift);
+        if (shine) shine->Object()->SetPosition(flier->Position() + kThrowLift);
         co_await NextFrame();
     }
 

@@ -9,6 +9,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "pieces/Item.h"
+#include "pieces/ItemThrow.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ constexpr float kGrowTime = 0.3f;
 constexpr float kPause = 0.3f, kBonusTimePause = 0.6f;
 /// A picked piece hangs below its jewel's place, in front of the board.
 constexpr Vec3 kBelowSlot{0, -0.36f, -1};
-constexpr Vec3 kLift{0, 0, -1};
-constexpr float kThrowTime = 0.8f, kThrowScale = 2;
-
-void Throw(SceneObject* piece, const Board& target) {
-    Tween::Sequence(piece)
-        .Append(Tween::Scale(piece, kThrowScale, kThrowTime / 2).SetEase(Ease::OutCubic))
-        .Append(Tween::Scale(piece, 1, kThrowTime / 2).SetEase(Ease::InCubic))
-        .Insert(0, Tween::Move(piece, target.GetBoardPos() + kLift, kThrowTime).SetEase(Ease::Linear));
-}
 
 }  // namespace
 
@@ -93,9 +85,9 @@ Routine JewelTreePanel::Co_Throw(float pause) {
     PlaySound("blockchange");
     for (size_t i = 0; i < targets.size(); ++i) {
         targets[i]->IsItemBrusting = targets[i]->IsDropAnim = true;
-        Throw(pieces[i]->Object(), *targets[i]);
+        ThrowItem(*pieces[i], *targets[i]);
     }
-    if (!targets.empty()) co_await Seconds(kThrowTime);
+    if (!targets.empty()) co_await Seconds(ThrowArc{}.seconds);
 
     for (size_t i = 0; i < targets.size(); ++i) {
         targets[i]->GenItem(pieces[i]->m_ItemType, pieces[i]->m_Color);

@@ -6,6 +6,7 @@
 #include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/ItemColor.h"
 #include "pieces/ItemManager.h"
 #include "pieces/panels/StelePanel.h"
 
@@ -61,9 +62,7 @@ void S_TreePanel::OnLayerLost() {
     EffectManager::Instance->SmallTreeBurstEffect(Object()->Position());
     const S_TreeSettingType row = MatchManager::Instance->m_CSD->S_Tree_SettingType;
     const ItemType gift = S_TreeData::kOutcomes[ItemManager::Instance->m_S_TreeData->Draw(row, Random::Game)];
-    const bool hasColor = gift != ItemType::Rainbow && gift != ItemType::Donut && gift != ItemType::Spiral &&
-                          gift != ItemType::Ghost;
-    m_Board->GenItem(gift, hasColor ? ColorType::Rnd : ColorType::None);
+    m_Board->GenItem(gift, ColorFor(gift, ColorType::Rnd));
 }
 
 void SteleHidePanel::OnLayerLost() {
