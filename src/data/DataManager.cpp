@@ -63,7 +63,7 @@ std::string DataManager::StagePath(int stage, int set, std::string_view root) {
 }
 
 bool DataManager::SaveStage(int stage, const Stage& record, int set, std::string_view root) {
-    return SaveToFile(StagePath(stage, set, root), record);
+    return JFileMgr::File_Create_String(StagePath(stage, set, root), SerializeDraft(record) + '\n');
 }
 
 MysteryData DataManager::LoadMysteryData(int /*set*/) {

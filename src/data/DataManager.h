@@ -41,6 +41,11 @@ public:
     static void SetStageSource(StageSource source);
     /// The editor's file for a stage: set 0 is folder A under `root`.
     static std::string StagePath(int stage, int set, std::string_view root = Path_Stage);
+    /// A stage as the editor opens it: it may be unplayable, and row spawn lines that are null are off.
+    static std::optional<Stage> ParseDraft(std::string_view text, std::string* reason = nullptr);
+    /// A stage as the editor saves it: without `isUseGravity` its row spawn lines are null, and so is an
+    /// empty `addData`.
+    static std::string SerializeDraft(const Stage& record);
     static bool SaveStage(int stage, const Stage& record, int set, std::string_view root = Path_Stage);
 
     /// With their totals computed. A table that can't be read has all-zero rows.

@@ -79,6 +79,10 @@ concept List = !Plain<T> && requires(T list) {
 };
 using StarMap = std::map<int, int>;
 
+bool IsRowSpawnLine(std::string_view name) {
+    return name.ends_with("SpawnLineY");
+}
+
 /// Stops at the first fault, and tells where it is. It never repeats a string member's value.
 class Reader {
 public:
@@ -182,6 +186,8 @@ private:
 class Writer {
 public:
     std::string m_Text;
+    /// Members that are written as null.
+    bool m_OmitsRowSpawnLines = false, m_OmitsEmptyStrings = false;
 
     template <class T>
     void Write(const T& value) {
@@ -231,7 +237,13 @@ private:
     void WriteMember(std::string_view name, const T& value) {
         BeginEntry();
         m_Text += fmt::format("\"{}\": ", name);
-        Write(value);
+        bool isOmitted = m_OmitsRowSpawnLines && IsRowSpawnLine(name);
+        if constexpr (std::same_as<T, std::string>) isOmitted = m_OmitsEmptyStrings && value.empty();
+        if (isOmitted) {
+            m_Text += "null";
+        } else {
+            Write(value);
+        }
     }
 
     bool IsJustOpened() const { return m_Text.back() == '{' || m_Text.back() == '['; }
@@ -284,6 +296,24 @@ std::optional<T> DataManager::Deserialize(std::string_view text, std::string* re
         if (auto fault = record.FindFault()) return Refuse(reason, std::move(*fault));
     }
     return record;
+}
+
+std::optional<Stage> DataManager::ParseDraft(std::string_view text, std::string* reason) {
+    std::optional<Stage> stage = Deserialize<Stage>(text, reason);
+    if (!stage) return stage;
+    const Json json = Json::parse(text);
+    Fields(*stage, [&json](std::string_view name, auto& field) {
+        if (IsRowSpawnLine(name) && json.contains(name) && json.at(name).is_null()) field = {};
+    });
+    return stage;
+}
+
+std::string DataManager::SerializeDraft(const Stage& record) {
+    Writer writer;
+    writer.m_OmitsRowSpawnLines = !record.isUseGravity;
+    writer.m_OmitsEmptyStrings = true;
+    writer.Write(record);
+    return std::move(writer.m_Text);
 }
 
 #define STORED_AS_JSON(Record)                                  \

@@ -39,6 +39,8 @@ std::optional<int> CommandLine::Parse(const Program& program, int argc, char** a
     CLI::App app(program.description);
     for (const Program::NumberOption& option : program.options)
         app.add_option(option.name, *option.value, option.help)->check(CLI::Range(option.min, option.max));
+    for (const Program::FolderOption& option : program.folderOptions)
+        app.add_option(option.name, *option.value, option.help)->type_name("DIR")->capture_default_str();
     app.add_option("--settings", settingsFile, "Settings that override the packaged ones")->type_name("FILE");
     app.add_option("--data-dir", dataFolder, "Where the player's data is kept")
         ->type_name("DIR")
@@ -59,5 +61,7 @@ std::optional<int> CommandLine::Parse(const Program& program, int argc, char** a
         Complain("{} (see --help)", error.what());
         return kUsageError;
     }
+    if (!program.dataSubfolder.empty())
+        dataFolder = std::filesystem::path(dataFolder) / program.dataSubfolder;
     return std::nullopt;
 }

@@ -22,6 +22,12 @@ struct Program {
         int min, max;
     };
 
+    struct FolderOption {
+        std::string name;
+        std::string help;
+        std::string* value;
+    };
+
     /// Of the window.
     std::string title;
     /// For --help.
@@ -30,6 +36,9 @@ struct Program {
     Vec2 shape{640, 1136};
     /// Besides those that every program has.
     std::vector<NumberOption> options;
+    std::vector<FolderOption> folderOptions;
+    /// Keeps the program's data in this folder within the player's, apart from the game's.
+    std::string dataSubfolder;
     /// Registers the scenes and loads the first. The arguments live as long as the program runs.
     std::function<void(Engine&, const Settings&, const ServiceClients&)> start;
 };

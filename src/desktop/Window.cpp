@@ -22,10 +22,6 @@ bool IsPortrait(Vec2 size) {
     return size.y > size.x;
 }
 
-Vec2 FitInto(Vec2 shape, Vec2 room) {
-    return glm::round(shape * std::min(room.x / shape.x, room.y / shape.y));
-}
-
 }  // namespace
 
 struct Window::Handles {
@@ -89,7 +85,7 @@ bool Window::Create(const Options& options) {
     // The loop keeps the time itself, whatever the monitor's rate.
     SDL_GL_SetSwapInterval(0);
     m_Handles->renderer.emplace(m_Resources);
-    m_Size = DrawableSize();
+    m_Size = m_OpenedSize = DrawableSize();
     m_TopInset = std::min(options.topInset, m_Size.y / 4);
     return true;
 }
@@ -133,6 +129,10 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 void Window::SetFullScreen(bool fullScreen) {
     if (m_FillsDisplay)
         SDL_SetWindowFullscreen(m_Handles->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::Confine(std::optional<Vec2> shape) {
+    m_Size = shape ? FitInto(*shape, m_OpenedSize) : m_OpenedSize;
 }
 
 void Window::SetKeepAwake(bool keepAwake) {

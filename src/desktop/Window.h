@@ -39,6 +39,7 @@ public:
     Vec2 Size() const override { return m_Size; }
     Rect SafeArea() const override { return {Vec2(0), m_Size - Vec2(0, m_TopInset)}; }
     void SetFullScreen(bool fullScreen) override;
+    void Confine(std::optional<Vec2> shape) override;
     void SetKeepAwake(bool keepAwake) override;
     void Present(const DrawList& list) override;
 
@@ -52,6 +53,7 @@ private:
 
     const Resources& m_Resources;
     std::unique_ptr<Handles> m_Handles;
+    Vec2 m_OpenedSize{0};
     Vec2 m_Size{0};
     float m_TopInset = 0;
     bool m_FillsDisplay = false;

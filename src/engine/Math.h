@@ -45,6 +45,11 @@ inline Vec2 Normalized(Vec2 vector) {
     return length < 1e-5f ? Vec2(0) : vector / length;
 }
 
+/// The largest whole size of that shape within `room`.
+inline Vec2 FitInto(Vec2 shape, Vec2 room) {
+    return glm::round(shape * std::min(room.x / shape.x, room.y / shape.y));
+}
+
 /// Straight (not premultiplied) channels from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -131,6 +131,8 @@ void GameManager::LoadTables() {
 }
 
 void GameManager::SetGameState(GAMESTATE state) {
+    if (state == GAMESTATE::WorldMap && !m_SceneAfterStage.empty())
+        return Engine::Current().LoadScene(m_SceneAfterStage);
     if (m_CrruntUI) {
         if (m_CrruntUI->m_GameState == state) return;
         m_CrruntUI->EndUI();

@@ -37,6 +37,8 @@ public:
     bool isUseTutorial = true;
     /// When above 0, the start-up ends in this stage.
     int m_StartStage = 0;
+    /// When set, this scene takes the place of the world map.
+    std::string m_SceneAfterStage;
 
     void SetGameState(GAMESTATE state);
     GAMESTATE GetGameState() const { return m_CrruntUI ? m_CrruntUI->m_GameState : GAMESTATE::Main; }

@@ -20,11 +20,15 @@ public:
     bool isFullScreen = false;
     bool keepsAwake = false;
 
-    Vec2 Size() const override { return shape.size; }
-    Rect SafeArea() const override { return {Vec2(0), shape.size - Vec2(0, shape.topInset)}; }
+    Vec2 Size() const override { return m_Confinement ? FitInto(*m_Confinement, shape.size) : shape.size; }
+    Rect SafeArea() const override { return {Vec2(0), Size() - Vec2(0, shape.topInset)}; }
     void SetFullScreen(bool fullScreen) override { isFullScreen = fullScreen; }
+    void Confine(std::optional<Vec2> part) override { m_Confinement = part; }
     void SetKeepAwake(bool keepAwake) override { keepsAwake = keepAwake; }
     void Present(const DrawList&) override {}
+
+private:
+    std::optional<Vec2> m_Confinement;
 };
 
 /// A clip lasts as long as its file suggests, counted in steps.

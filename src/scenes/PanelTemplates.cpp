@@ -223,20 +223,8 @@ void AddBlockers(PanelManager& registry) {
 }
 
 void AddFlow(PanelManager& registry) {
-    constexpr std::pair<PanelType, std::string_view> kCreators[] = {
-        {Creator_Food, "food"},
-        {Creator_Sprial, "spiral"},
-        {Creator_TimeBomb, "timebomb"},
-        {Creator_Food_Sprial, "food_spiral"},
-        {Creator_Food_TimeBomb, "food_timebomb"},
-        {Creator_Sprial_TimeBomb, "spiral_timebomb"},
-        {Creator_Key, "key"},
-        {Creator_Key_Food, "key_food"},
-        {Creator_Key_TimeBomb, "key_timebomb"},
-    };
-    for (const auto& [type, makes] : kCreators) {
-        Add<CreatorPanel>(registry, {type, kWall, {Art("panel_creator_" + std::string(makes))}},
-                          DressCreator);
+    for (const auto& [type, sprite] : kCreatorSprites) {
+        Add<CreatorPanel>(registry, {type, kWall, {Art(sprite)}}, DressCreator);
     }
 
     Add<WarpInPanel>(registry, {Warp_In, kMarking, {Art("panel_warp_in")}}, DressWarpIn);

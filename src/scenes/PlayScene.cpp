@@ -42,6 +42,7 @@ GameManager* BuildFrame(SceneObject& managers, const PlayOptions& options) {
     game->isPlayFromEditor = options.isPlayFromEditor;
     game->isUseTutorial = options.useTutorial;
     game->m_StartStage = options.startStage;
+    game->m_SceneAfterStage = options.sceneAfterStage;
     game->isCheatMode = settings.game.isCheatMode;
     game->isUseButterFly = settings.game.isUseButterFly;
 
@@ -60,6 +61,8 @@ GameManager* BuildFrame(SceneObject& managers, const PlayOptions& options) {
 }
 
 void BuildPlayScene(SceneObject& root, const ServiceClients& clients, const PlayOptions& options) {
+    if (options.isPlayFromEditor)
+        CurrentDevice().display.Confine(Vec2(UIRoot::kReferenceWidth, UIRoot::kReferenceHeight));
     SceneObject& managers = *root.CreateChild("Managers");
     GameManager* game = BuildFrame(managers, options);
     BuildServices(managers, clients);

@@ -15,7 +15,8 @@ inline constexpr const char* kLogoScene = "Splash";
 inline constexpr const char* kPlayScene = "Threematch";
 
 struct PlayOptions {
-    /// The editor tries a stage: no title screen, clock or advertisements.
+    /// The editor tries a stage: no title screen, clock or advertisements, and an upright screen whatever the
+    /// window.
     bool isPlayFromEditor = false;
     bool useTutorial = true;
     /// Whether a player who hasn't agreed to the terms yet is asked to.
@@ -24,6 +25,8 @@ struct PlayOptions {
     int startStage = 0;
     /// Asked at every stage start, in place of the packaged stages.
     DataManager::StageSource stageSource;
+    /// When set, leaving a stage loads this scene instead of showing the world map.
+    std::string sceneAfterStage;
 };
 
 /// Plays this record whatever the stage's number.

@@ -25,6 +25,9 @@ public:
     virtual Rect SafeArea() const = 0;
     /// Fills a portrait display; on a landscape one the window stays a window.
     virtual void SetFullScreen(bool fullScreen) = 0;
+    /// Makes the screen the largest part of the display that has this shape; nothing gives it all back. For
+    /// the start of a scene: what is laid out already stays as it is.
+    virtual void Confine(std::optional<Vec2> shape) = 0;
     virtual void SetKeepAwake(bool keepAwake) = 0;
     virtual void Present(const DrawList& list) = 0;
 };

@@ -1,0 +1,66 @@
+// How an editor cell shows what it holds.
+
+#include <algorithm>
+
+#include "editor/CompManager.h"
+#include "editor/EBoard.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
+
+namespace {
+
+void Show(UISprite& image, const Comp* entry) {
+    image.SetEnabled(entry != nullptr);
+    if (!entry) return;
+    image.m_Sprite = entry->m_Image->m_Sprite;
+    image.m_Color = entry->m_Image->m_Color;
+    image.m_Size = entry->m_PlaceOnCell.Size();
+    image.Object()->SetLocalPosition({(entry->m_PlaceOnCell.min + entry->m_PlaceOnCell.max) / 2.0f, 0});
+    image.Object()->SetLocalRotation(0);
+    image.Object()->SetLocalScale(1);
+}
+
+/// Belt pictures are drawn for the left side.
+float AngleFor(ConveyerBeltDir side) {
+    return -90.0f * static_cast<float>(side);
+}
+
+}  // namespace
+
+void EBoard::Redraw() {
+    for (size_t layer = 0; layer < kCellLayerCount; ++layer) {
+        const PanelData* panel = On(static_cast<CellLayer>(layer));
+        const bool isVisible = panel && panel->paneltype != PanelType::Default_Empty;
+        Show(*Panel_Img[layer], isVisible ? CompManager::GetLook(panel->paneltype, panel->defence) : nullptr);
+    }
+    Ground_Img->SetEnabled(Holds(PanelType::Default_Full));
+    if (Holds(PanelType::Default_Full)) Panel_Img.front()->m_Sprite = INDEX % 2 == 0 ? D_Panel1 : D_Panel2;
+    RedrawBelt();
+
+    const Comp* piece = CompManager::GetLook(m_ItemType, m_ColorType);
+    Show(*Item_Img, piece);
+    Item_Text->SetText(piece ? piece->m_Badge : "");
+    const bool isFocus = std::ranges::count(CCS->focus, INDEX) > 0;
+    Show(*Etc_Img, isFocus ? CompManager::GetEtcComp(EtcType::Focus) : nullptr);
+
+    const PanelData* stele = On(CellLayer::S);
+    const PanelData* marker = On(CellLayer::W);
+    SPanel_Text->SetText(stele ? std::to_string(stele->value) : "");
+    WPanel_Text->SetText(marker && IsWarp(marker->paneltype) ? std::to_string(marker->value) : "");
+}
+
+void EBoard::RedrawBelt() {
+    const std::optional<ConveyerBeltInfo> part = Belt();
+    BPanel_Img_Sub->SetEnabled(part && part->Type != ConveyerBeltType::Mid);
+    if (!part) return;
+    const ConveyerBeltDir openSide = part->Type == ConveyerBeltType::Start ? part->Dir_In : part->Dir_Out;
+    BPanel_Img_Sub->Object()->Parent()->SetLocalRotation(AngleFor(openSide));
+
+    const bool isMirrored = Extensions::Next(part->Dir_In) == part->Dir_Out;
+    const bool isCorner = isMirrored || Extensions::Before(part->Dir_In) == part->Dir_Out;
+    UISprite& image = *Panel_Img[static_cast<size_t>(CellLayer::B)];
+    image.m_Sprite = isCorner ? ConveyerBelt2 : ConveyerBelt1;
+    image.Object()->SetLocalRotation(AngleFor(part->Dir_In));
+    image.Object()->SetLocalScale(Vec2(1, isMirrored ? -1 : 1));
+}

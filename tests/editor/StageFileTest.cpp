@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/StageLayout.h"
+#include "editor/EditorSession.h"
+#include "engine/draw/Camera.h"
+#include "engine/widgets/UIToggle.h"
+#include "match/MatchManager.h"
+
+namespace {
+
+using testing::HasSubstr;
+using enum PanelType;
+
+/// Without the differences that the game can't tell.
+Stage Meaning(Stage stage) {
+    if (stage.DropDirs.empty()) stage.CreateGravity();
+    if (stage.isUseGravity) return stage;
+    stage.defaultSpawnLineY = stage.foodSpawnLineY = Stage::kEveryRow;
+    for (const SpawnFields& fields : kSpawnFields) stage.*fields.rows = Stage::kEveryRow;
+    return stage;
+}
+
+TEST(EditorFile, OpeningAndSavingLeavesEveryShippedStageAsItWas) {
+    EditorSession session;
+    for (int number = 1; number <= kStageCount; ++number) {
+        SCOPED_TRACE(number);
+        const std::unique_ptr<Stage> shipped = DataManager::LoadStage(number);
+        ASSERT_TRUE(shipped);
+        session.Write(DataManager::Serialize(*shipped));
+        session.Reopen();
+        EXPECT_TRUE(Meaning(session.Saved()) == Meaning(*shipped));
+
+        // The cells hold all of it too: painting a direction that it has already writes each of them back.
+        for (int cell = 0; cell < MatchDefine::CellCount; ++cell) {
+            const DROP_DIR shown = session.Record().DropDirs[cell].front();
+            session.Editor().GetEBoard(cell)->Paint(*CompManager::GetDropComp(shown));
+        }
+        const Stage rewritten = session.Saved();
+        EXPECT_TRUE(rewritten.panels == shipped->panels);
+        EXPECT_EQ(rewritten.items, shipped->items);
+        EXPECT_EQ(rewritten.colors, shipped->colors);
+    }
+}
+
+TEST(EditorFile, AMissingStageOpensBlankAndIsNotSaved) {
+    EditorSession session;
+    EXPECT_FALSE(session.FileText());
+    EXPECT_THAT(session.Status(), HasSubstr("not saved"));
+
+    Stage expected = PlainStage(4);
+    expected.limit_Move = 0;
+    expected.scoreStar1 = expected.scoreStar2 = expected.scoreStar3 = 0;
+    EXPECT_TRUE(session.Saved() == expected);
+}
+
+TEST(EditorFile, AFileThatDoesNotParseIsReportedAndLeftAlone) {
+    const std::string broken = R"({"limit_Move": "many"})";
+    EditorSession session(broken);
+    EXPECT_THAT(session.Status(), HasSubstr("limit_Move"));
+    for (const char* button : {"Save", "New", "Save", "Play"}) {
+        session.Click(session.Find(button));
+        EXPECT_TRUE(session.ShowsFailure()) << button;
+    }
+    session.Step();
+    EXPECT_EQ(session->SceneName(), kEditorScene);
+    EXPECT_EQ(session.FileText(), broken);
+}
+
+TEST(EditorFile, NewBlanksOnlyTheRecord) {
+    Stage stage = PlainStage(5);
+    AddCake(stage, {0, 0});
+    const std::string text = DataManager::Serialize(stage);
+    EditorSession session(text);
+    session.Click(session.Find("New"));
+    EXPECT_EQ(session.Describe(0), "Default_Full / Normal");
+    EXPECT_EQ(session.FileText(), text);
+    EXPECT_FALSE(session.Saved().panels[0].Find(Cake_A));
+}
+
+TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
+    EditorSession session;
+    const auto toggle = [&](const char* kind, const char* name) { return session.Find(kind)->Find(name); };
+    session.Click(toggle("FOOD", "All"));
+    session.Click(toggle("FOOD", "8"));
+    session.Click(session.Find("ToggleSwitch"));
+    session.Click(toggle("KEY", "2"));
+    EXPECT_FALSE(session.Saved().isUseGravity);
+    EXPECT_THAT(*session.FileText(), HasSubstr(R"("KeySpawnLineY": null)"));
+    const std::string withoutGravity = *session.FileText();
+
+    session.Select(CompManager::GetDropComp(DROP_DIR::L));
+    session.Paint(0);
+    const Stage saved = session.Saved();
+    EXPECT_TRUE(saved.isUseGravity);
+    EXPECT_EQ(saved.KeySpawnLineY, (SpawnLine{1, 1, 0, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(saved.foodSpawnLine, (SpawnLine{1, 1, 1, 1, 1, 1, 1, 1, 0}));
+
+    session.Write(withoutGravity);
+    session.Reopen();
+    session.Click(session.Find("ToggleSwitch"));
+    EXPECT_FALSE(toggle("DEFAULT", "0")->GetComponent<UIToggle>()->IsOn());
+}
+
+TEST(EditorFile, AFailedSaveIsShownAndKeepsTheOldFile) {
+    const std::string text = DataManager::Serialize(PlainStage(5));
+    EditorSession session(text);
+    // In the way of the draft, whoever runs the test.
+    std::filesystem::create_directories(session.Path() + ".tmp/occupied");
+    for (const char* button : {"Save", "Play"}) {
+        session.Click(session.Find("New"));
+        session.Click(session.Find(button));
+        session.Step();
+        ASSERT_EQ(session->SceneName(), kEditorScene);
+        EXPECT_TRUE(session.ShowsFailure()) << button;
+    }
+    EXPECT_EQ(session.FileText(), text);
+}
+
+TEST(EditorFile, WorkInProgressIsSavedButNotPlayed) {
+    EditorSession session;
+    session.Select(Warp_In);
+    session.Paint(10);
+    session.Click(session.Find("Play"));
+    session.Step();
+    ASSERT_EQ(session->SceneName(), kEditorScene);
+    EXPECT_THAT(session.Status(), HasSubstr("cell 1,1: the Warp_In has no Warp_Out"));
+
+    session.Reopen();
+    EXPECT_EQ(session.Describe(10), "Default_Full Warp_In / Normal");
+}
+
+TEST(EditorFile, WhatThePaletteLacksSurvivesAnEditOfItsCell) {
+    Stage stage = PlainStage(5);
+    stage.panels[0].listinfo = {{Default_Full, -1}, {Ice_Cage, 9}, {Warp_In, -1, 4}, {Warp_Out, -1, 4}};
+    stage.items[0] = ItemType::Donut;
+    stage.colors[0] = ColorType::GREEN;
+    EditorSession session(DataManager::Serialize(stage));
+    EXPECT_TRUE(session.Saved() == stage);
+
+    session.Select(Jam);
+    session.Paint(0);
+    stage.panels[0].listinfo.insert(stage.panels[0].listinfo.begin() + 1, {Jam, 1});
+    EXPECT_TRUE(session.Saved() == stage);
+}
+
+TEST(EditorPlay, RunsTheSavedFileUprightAndReturnsWhenTheStageIsLeft) {
+    Stage stage = PlainStage(5);
+    stage.limit_Move = 77;
+    AddGoal(stage, MissionKind::Red, 500);
+    EditorSession session(DataManager::Serialize(stage));
+    for (int trial = 0; trial < 2; ++trial) {
+        session.Select(Bread_Block, 2);
+        session.Paint(trial);
+        session.Click(session.Find("Play"));
+        ASSERT_TRUE(session.StepUntil(
+            [] { return MatchManager::Instance && MatchManager::Instance->AcceptsInput(); }));
+        EXPECT_EQ(MatchManager::Instance->m_CSD->limit_Move, 77);
+        EXPECT_TRUE(MatchManager::Instance->m_CSD->panels[trial].Find(Bread_Block));
+        EXPECT_LT(Screen::Size().x, Screen::Size().y);
+
+        session.PressKey(Key::Back);
+        session.StepSeconds(1);
+        ASSERT_TRUE(session.IsOpen(WindowIds::pause_window));
+        session.Click(session.Find("Quit"));
+        ASSERT_TRUE(session.StepUntil([&] { return session->SceneName() == kEditorScene; }));
+        EXPECT_EQ(Screen::Size(), kEditorShape);
+        EXPECT_EQ(session.Describe(trial), "Default_Full Bread_Block / None");
+    }
+}
+
+}  // namespace

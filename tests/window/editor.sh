@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Paints a stage with a belt, a warp pair and a cake in a real window, saves it, and has the game play it.
+# usage: editor.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$1
+# Without -noreset the server restarts whenever xdotool was its only client.
+[[ ${2:-} == --on-display ]] ||
+    exec xvfb-run --auto-servernum --server-args "-screen 0 1600x900x24 -noreset" "$0" "$build" --on-display
+
+scratch=$(mktemp -d)
+stage=$scratch/stages/A/7.txt
+events=$scratch/data/editor/analytics.jsonl
+editor=
+trap '[[ -z $editor ]] || kill "$editor" || true; wait; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# until_true WHAT COMMAND...: repeats the command until it succeeds.
+until_true() {
+    local what=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        kill -0 "$editor" || fail "the editor ended before $what"
+        ((SECONDS < deadline)) || fail "timed out before $what"
+        sleep 0.3
+    done
+}
+
+# The window fills the display, so points on the display are points in the editor's layout.
+start_editor() {
+    ALSOFT_DRIVERS=null "$build/kelvari-editor" --stage 7 --stage-dir "$scratch/stages" --data-dir "$scratch/data" \
+        --window 1600x900 --seed 1 &
+    editor=$!
+}
+
+stop_editor() {
+    kill "$editor"
+    wait "$editor" || fail "the editor ended with status $?"
+    editor=
+}
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+on_cell() { xdotool mousemove $((491 + 80 * $1)) $((142 + 80 * $2)) "${@:3}"; }
+pick() { click $((58 + 60 * $1)) "$2" "${3:-1}"; }
+readonly gems_y=90 specials_y=150 blockers_y=522 features_y=618
+
+holds() { grep -qs -- "$1" "$2"; }
+count() { grep -c -- "$1" "$stage" || true; }
+save_makes_file() {
+    click 1392 846
+    [[ -f $stage ]]
+}
+
+# Once one press has been answered, the window takes all the later ones in order.
+start_editor
+until_true "the blank stage was saved" save_makes_file
+
+pick 0 $features_y
+on_cell 1 6 mousedown 1
+on_cell 3 6
+on_cell 3 7 mouseup 1
+on_cell 3 7 click 5
+
+pick 2 $features_y
+on_cell 7 8 click 1
+pick 3 $features_y
+on_cell 8 0 click 1
+xdotool keydown Control_L
+on_cell 7 8 click 4
+on_cell 8 0 click 4
+xdotool keyup Control_L
+
+# A rainbow beside a red gem, from the panel of variants, makes a move that wins.
+pick 0 $specials_y
+on_cell 4 4 click 1
+pick 0 $gems_y 3
+click 126 $((gems_y + 60))
+on_cell 5 4 click 1
+
+pick 1 $blockers_y
+on_cell 1 1 click 1
+click 1392 846
+until_true "the painted stage was saved" holds Cake_D "$stage"
+stop_editor
+
+[[ $(count '"Cake_[A-D]"') == 4 ]] || fail "the cake lacks a quarter"
+[[ $(count '"ConveyerBelt"') == 4 ]] || fail "the belt hasn't four parts"
+holds 'End.*Top.*Bottom.*55' "$stage" || fail "the wheel didn't turn the belt's end"
+[[ $(grep -A2 '"Warp_\(In\|Out\)"' "$stage" | grep -c '"value": 1,') == 2 ]] || fail "the warps aren't pair 1"
+holds '"Rainbow"' "$stage" && holds '"RED"' "$stage" || fail "a piece is missing"
+
+# The moves and the goal are written as text.
+sed -i -e 's/"limit_Move": 0/"limit_Move": 1/' -e 's/"isOrderNMission": false/"isOrderNMission": true/' \
+    -e 's/"missionInfo": \[\]/"missionInfo": [{"type": "OrderN", "kind": "Red", "count": 1}]/' "$stage"
+
+play_starts_stage() {
+    holds Stage_00007_Start "$events" || { click 1526 846 && false; }
+}
+swap_clears_stage() {
+    xdotool mousemove 800 470 mousedown 1 mousemove 860 470 mouseup 1
+    holds Stage_00007_Clear "$events"
+}
+leaving_returns_to_editor() {
+    xdotool key Escape
+    save_makes_file
+}
+
+start_editor
+until_true "the trial began" play_starts_stage
+until_true "the stage was cleared" swap_clears_stage
+# Only the editor can bring the file back.
+rm "$stage"
+until_true "the editor came back" leaving_returns_to_editor
+stop_editor
+
+[[ $(ls "$scratch/data") == editor ]] || fail "the trial wrote into the player's data"
