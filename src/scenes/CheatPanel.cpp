@@ -26,7 +26,7 @@ SceneObject* Grid(SceneObject* panel, float y, Vec2 cell, int columns) {
 }  // namespace
 
 void BuildCheatPanel(SceneObject& uiRoot) {
-    constexpr int kDepth = 8;
+    constexpr int kDepth = 7;
     constexpr Vec2 kSize{520, 680}, kDigit{92, 88}, kCommand{230, 88};
     SceneObject* root = uiRoot.CreateChild("Cheat", {0, 0, -10});
     root->AddComponent<UIPanel>(kDepth);
