@@ -90,6 +90,8 @@ void EditorManager::Show(Stage record) {
 }
 
 bool EditorManager::SaveStage() {
+    // A click in the scene's first step comes before Start has opened the stage.
+    if (m_ListEBoard.empty()) return false;
     if (m_FileFault) {
         Tell(Failure, "Not saved. " + *m_FileFault);
         return false;

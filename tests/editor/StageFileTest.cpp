@@ -66,6 +66,16 @@ TEST(EditorFile, AFileThatDoesNotParseIsReportedAndLeftAlone) {
     EXPECT_EQ(session.FileText(), broken);
 }
 
+TEST(EditorFile, AClickBeforeTheStageIsOpenedSavesNothing) {
+    const std::string text = DataManager::Serialize(PlainStage(5));
+    EditorSession session(text);
+    const Vec2 save = session.ScreenPoint(session.Find("Save"));
+    session->Post({.kind = InputEvent::Kind::PointerDown, .position = save});
+    session->Post({.kind = InputEvent::Kind::PointerUp, .position = save});
+    session.Reopen();
+    EXPECT_EQ(session.FileText(), text);
+}
+
 TEST(EditorFile, NewBlanksOnlyTheRecord) {
     Stage stage = PlainStage(5);
     AddCake(stage, {0, 0});

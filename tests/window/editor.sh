@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # Paints a stage with a belt, a warp pair and a cake in a real window, saves it, and has the game play it.
-# usage: editor.sh BUILD_FOLDER
+# usage: editor.sh EDITOR, on a display of 1600x900 that does not reset when its last client leaves
 set -euo pipefail
 
-build=$1
-# Without -noreset the server restarts whenever xdotool was its only client.
-[[ ${2:-} == --on-display ]] ||
-    exec xvfb-run --auto-servernum --server-args "-screen 0 1600x900x24 -noreset" "$0" "$build" --on-display
+program=$1
 
 scratch=$(mktemp -d)
 stage=$scratch/stages/A/7.txt
@@ -32,7 +29,7 @@ until_true() {
 
 # The window fills the display, so points on the display are points in the editor's layout.
 start_editor() {
-    ALSOFT_DRIVERS=null "$build/kelvari-editor" --stage 7 --stage-dir "$scratch/stages" --data-dir "$scratch/data" \
+    ALSOFT_DRIVERS=null "$program" --stage 7 --stage-dir "$scratch/stages" --data-dir "$scratch/data" \
         --window 1600x900 --seed 1 &
     editor=$!
 }
