@@ -34,7 +34,6 @@ public:
     bool IsTouch = false;
     bool isUseButterFly = true;
     bool isCheatMode = false;
-    bool isUseTutorial = true;
     /// When above 0, the start-up ends in this stage.
     int m_StartStage = 0;
     /// When set, this scene takes the place of the world map.

@@ -40,7 +40,6 @@ GameManager* BuildFrame(SceneObject& managers, const PlayOptions& options) {
     const Settings& settings = Settings::Current();
     auto* game = managers.CreateChild("GameManager")->AddComponent<GameManager>();
     game->isPlayFromEditor = options.isPlayFromEditor;
-    game->isUseTutorial = options.useTutorial;
     game->m_StartStage = options.startStage;
     game->m_SceneAfterStage = options.sceneAfterStage;
     game->isCheatMode = settings.game.isCheatMode;
@@ -80,7 +79,7 @@ void BuildPlayScene(SceneObject& root, const ServiceClients& clients, const Play
     Agreement* consent = options.askConsent ? BuildConsentPanel(uiRoot) : nullptr;
     game->m_uiRootInfo = {BuildTitleScreen(uiRoot, consent), BuildWorldMap(uiRoot), BuildGameScreen(uiRoot)};
     for (UI_Base* screen : game->m_uiRootInfo) screen->Object()->SetActive(false);
-    BuildTutorial(uiRoot);
+    if (options.useTutorial) BuildTutorial(uiRoot);
     if (game->isCheatMode) BuildCheatPanel(uiRoot);
     BuildWindows(uiRoot);
     BuildLoadingOverlay(uiRoot);
