@@ -55,32 +55,42 @@ DrawList BareFrame() {
     return list;
 }
 
+struct FrameTimes {
+    /// The second is summed over all threads, and says more on a busy machine.
+    std::vector<double> wall, processor;
+
+    void Add(const Action& frame) {
+        const double wallStart = WallMilliseconds(), processorStart = ProcessMilliseconds();
+        frame();
+        wall.push_back(WallMilliseconds() - wallStart);
+        processor.push_back(ProcessMilliseconds() - processorStart);
+    }
+};
+
 /// The bare frame is drawn in turn with the game's, so that both meet the same machine.
 void WholeFrame(benchmark::State& state, HeavyScene* scene) {
     const HeadlessDevice device;
     OffscreenCanvas canvas(kScreen, device.resources);
     std::optional<DrawList> bare;
-    std::vector<double> times, bareTimes;
+    FrameTimes game, floor;
     const Frame frame = [&](Engine& engine) {
         if (!bare) {
             // The textures and shaders that a game has by then.
             canvas.Draw(bare.emplace(BareFrame()));
             canvas.Draw(engine.BuildDrawList());
         }
-        const double start = WallMilliseconds();
-        engine.Step();
-        canvas.Draw(engine.BuildDrawList());
-        const double middle = WallMilliseconds();
-        canvas.Draw(*bare);
-        times.push_back(middle - start);
-        bareTimes.push_back(WallMilliseconds() - middle);
+        game.Add([&] {
+            engine.Step();
+            canvas.Draw(engine.BuildDrawList());
+        });
+        floor.Add([&] { canvas.Draw(*bare); });
     };
     while (state.KeepRunning()) scene(1, frame);
-    state.counters = {{"median_ms", Percentile(times, 50)},
-                      {"p99_ms", Percentile(times, 99)},
-                      {"bare_median_ms", Percentile(bareTimes, 50)},
-                      {"median_ratio", Percentile(times, 50) / Percentile(bareTimes, 50)},
-                      {"p99_ratio", Percentile(times, 99) / Percentile(bareTimes, 99)}};
+    state.counters = {{"p99_ms", Percentile(game.wall, 99)},
+                      {"bare_p99_ms", Percentile(floor.wall, 99)},
+                      {"ratio_p99", Percentile(game.wall, 99) / Percentile(floor.wall, 99)},
+                      {"cpu_ratio_p99", Percentile(game.processor, 99) / Percentile(floor.processor, 99)},
+                      {"cpu_ratio_median", Percentile(game.processor, 50) / Percentile(floor.processor, 50)}};
     state.SetLabel("aim: p99 < 16.7 ms, ratio <= 1.5");
 }
 

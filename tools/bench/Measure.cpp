@@ -43,6 +43,10 @@ double ThreadMilliseconds() {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double Percentile(std::vector<double> samples, int percent) {
     std::ranges::sort(samples);
     return samples.at((samples.size() - 1) * percent / 100);

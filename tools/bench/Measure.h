@@ -14,6 +14,8 @@
 double WallMilliseconds();
 /// The processor time of this thread, which other programs on the machine don't add to.
 double ThreadMilliseconds();
+/// The same with the rasteriser's threads.
+double ProcessMilliseconds();
 
 double Percentile(std::vector<double> samples, int percent);
 
