@@ -115,7 +115,8 @@ void DressCreator(CreatorPanel& creator, SpriteRenderer& hood) {
 }
 
 void DressFoodExit(FoodArvPanel& exit, SpriteRenderer& picture) {
-    picture.Object()->SetLocalPosition({0, -0.04f, 0});
+    // A little inside its cell: at the side of a full-width field the screen ends with the outline.
+    picture.Object()->SetLocalPosition({0, 0.05f, 0});
     exit.spriteAnim = AddAnimation(*AddPicture(*picture.Object(), Art("food_arrow_0"), kInFront), 14);
     exit.spriteAnim->SetFrames(Frames("food_arrow"));
 }
