@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../build-sanitize"
 
 case ${1:-} in
-    "") stages=(1-300) seeds=1-10 mixed=1-2000 runs=20000 games=500 kills=200 journey=300 ;;
-    --short) stages=(1-10 71-80 141-150 211-220 291-300) seeds=1 mixed=1-40 runs=300 games=8 kills=10 journey=4 ;;
+    "") seeds=1-10 mixed=1-2000 runs=20000 games=500 kills=200 journey=300 ;;
+    --short) seeds=1 mixed=1-40 runs=300 games=8 kills=10 journey=20 ;;
     *)
         echo "usage: ./run soak [--short]" >&2
         exit 2
@@ -19,9 +19,9 @@ failed=0
 
 # play OPTION...: shows only the games that went wrong.
 play() {
-    ./kelvari-autoplay --jobs "$jobs" "$@" |
-        awk -v options="$*" '/"stuck"|"rejected"/ { print; ++faults } END { print options ": " NR " games, " faults + 0 " faults" }' ||
-        failed=1
+    ./kelvari-autoplay --jobs "$jobs" "$@" | awk -v options="$*" '
+        /"stuck"|"rejected"/ { print; ++faults }
+        END { print options ": " NR " games, " faults + 0 " faults" }' || failed=1
 }
 
 # quietly PROGRAM OPTION...: without the game's rightful complaints of spoilt tables and a store it can't write.
@@ -33,7 +33,7 @@ quietly() {
 ./kelvari-journey --to "$journey" &
 traveller=$!
 
-for range in "${stages[@]}"; do play --player chaos --stages "$range" --seeds "$seeds"; done
+play --player chaos --stages 1-300 --seeds "$seeds"
 play --player chaos --mixed-stages "$mixed"
 play --player greedy --mixed-stages "$mixed" --seeds 2
 
