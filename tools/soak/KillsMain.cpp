@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "autoplay/Driver.h"
 #include "autoplay/Tool.h"
@@ -20,8 +19,6 @@ namespace {
 
 /// One data folder lives through this many, from a fresh install on.
 constexpr int kKillsPerInstall = 5;
-constexpr int kMostCommits = 16;
-constexpr int kLongestDelayMicroseconds = 2000;
 constexpr int kLongestLine = 4096;
 
 using Values = std::map<std::string, std::string>;
@@ -34,20 +31,16 @@ struct History {
     /// The index of the newest state whose commit had returned.
     size_t committed = 0;
 
-    /// Reads up to the beginning of the next commit. False at the journal's end.
-    bool Follow(std::FILE* journal) {
+    /// To its end.
+    void Read(std::FILE* journal) {
         for (char text[kLongestLine]; std::fgets(text, sizeof text, journal);) {
             const std::string_view line = text;
-            if (line == kCommitBegins) {
-                states.push_back(latest);
-                return true;
-            }
+            if (line == kCommitBegins) states.push_back(latest);
             const size_t blank = line.find(' ');
             if (line == kCommitDone) committed = states.size() - 1;
             if (blank != line.npos && line.ends_with('\n'))
                 latest[std::string(line, 0, blank)] = line.substr(blank + 1, line.size() - blank - 2);
         }
-        return false;
     }
 };
 
@@ -73,12 +66,7 @@ bool RunAndKill(const fs::path& store, Disk disk, RandomStream& random, History&
     const Owned<std::FILE*, std::fclose> journal(fdopen(ends[0], "r"));
     if (game < 0) return false;
 
-    // Commits take up little of the time, so the kill is aimed at one, or soon after it.
-    for (int commits = random.Range(1, kMostCommits); commits > 0; --commits) history.Follow(journal.get());
-    const int delay = random.Range(0, random.Range(1, kLongestDelayMicroseconds));
-    if (random.Coin()) std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    kill(game, SIGKILL);
-    while (history.Follow(journal.get())) continue;
+    history.Read(journal.get());
 
     int status = 0;
     waitpid(game, &status, 0);

@@ -23,26 +23,40 @@ namespace {
 
 constexpr int kMostBytesOnFullDisk = 50'000;
 constexpr int kPocketMoney = 1000;
+constexpr int kMostCommits = 24;
+
+/// Commits take up little of the time, so the kill is aimed at one, or soon after it. The kernel's timer is
+/// punctual even on a busy machine, where another process would come too late.
+void SetKillTimer(RandomStream& random) {
+    constexpr float kShortestNanoseconds = 1e4f, kDecades = 2.5f;
+    sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec delay{.it_value = {.tv_nsec = std::lround(kShortestNanoseconds * std::pow(10.0f, random.Range(0.0f, kDecades)))}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) std::abort();
+}
 
 /// The real store, which tells the journal what it is about to write.
 class JournalledStorage final : public Storage {
 public:
     /// Runs after each commit that had something to write.
     Action onCommitted;
+    /// And this just before.
+    Action onCommitting;
 
     JournalledStorage(const std::filesystem::path& file, Disk disk, std::FILE* journal)
         : m_Store(file), m_Disk(disk), m_Journal(journal) {}
 
     std::optional<std::string> Get(const std::string& key) const override { return m_Store.Get(key); }
     void Set(const std::string& key, const std::string& value) override {
+        if (m_Store.Get(key) != value) m_Changes += fmt::format("{} {}\n", key, value);
         m_Store.Set(key, value);
-        m_Changes += fmt::format("{} {}\n", key, value);
     }
     void RequestSync() override { m_Store.RequestSync(); }
 
     void Commit() override {
         if (m_Changes.empty()) return CommitWithoutPrivilege();
         Tell(std::exchange(m_Changes, {}).append(kCommitBegins));
+        onCommitting();
         CommitWithoutPrivilege();
         Tell(kCommitDone);
         if (onCommitted) onCommitted();
@@ -172,12 +186,16 @@ private:
 }  // namespace
 
 void PlayUntilKilled(const std::filesystem::path& store, Disk disk, uint64_t seed, std::FILE* journal) {
+    RandomStream random(seed);
     if (disk == Disk::full) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t bytes = RandomStream(seed).Range(0, kMostBytesOnFullDisk);
+        const rlim_t bytes = random.Range(0, kMostBytesOnFullDisk);
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     JournalledStorage storage(store, disk, journal);
-    Victim(storage, seed).Play();
+    storage.onCommitting = [&random, left = random.Range(1, kMostCommits)]() mutable {
+        if (--left == 0) SetKillTimer(random);
+    };
+    Victim(storage, random.Next()).Play();
 }
