@@ -13,7 +13,7 @@ namespace {
 
 using Mode = DrawList::Mode;
 
-constexpr int64_t kStandaloneLifetime = int64_t{20} * Time::kStepsPerSecond;
+constexpr int64_t kStandaloneLifetime = int64_t{5} * Time::kStepsPerSecond;
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 

@@ -62,18 +62,27 @@ struct OpenAlAudio::Output {
 class OpenAlAudio::Source final : public AudioSource {
 public:
     explicit Source(OpenAlAudio& audio) : m_Audio(audio) { alGenSources(1, &m_Name); }
-    ~Source() override { alDeleteSources(1, &m_Name); }
+    ~Source() override {
+        Stop();
+        alDeleteSources(1, &m_Name);
+    }
 
     void Play(std::string_view clip, bool loop, float volume, float pitch) override {
         Stop();
-        alSourcei(m_Name, AL_BUFFER, static_cast<ALint>(m_Audio.BufferOf(clip)));
+        if (loop) m_LoopBuffer = m_Audio.Read(clip);
+        alSourcei(m_Name, AL_BUFFER, static_cast<ALint>(loop ? m_LoopBuffer : m_Audio.BufferOf(clip)));
         alSourcei(m_Name, AL_LOOPING, loop);
         alSourcef(m_Name, AL_PITCH, pitch);
         SetVolume(volume);
         alSourcePlay(m_Name);
     }
 
-    void Stop() override { alSourceStop(m_Name); }
+    void Stop() override {
+        alSourceStop(m_Name);
+        alSourcei(m_Name, AL_BUFFER, 0);
+        alDeleteBuffers(1, &m_LoopBuffer);
+        m_LoopBuffer = 0;
+    }
 
     bool IsPlaying() const override {
         ALint state = AL_STOPPED;
@@ -86,6 +95,7 @@ public:
 private:
     OpenAlAudio& m_Audio;
     ALuint m_Name = 0;
+    ALuint m_LoopBuffer = 0;
 };
 
 OpenAlAudio::OpenAlAudio(const Resources& resources) : m_Resources(resources) {
@@ -117,7 +127,11 @@ std::unique_ptr<AudioSource> OpenAlAudio::CreateSource() {
 
 unsigned OpenAlAudio::BufferOf(std::string_view clip) {
     if (const auto found = m_Buffers.find(clip); found != m_Buffers.end()) return found->second;
+    return m_Buffers[std::string(clip)] = Read(clip);
+}
+
+unsigned OpenAlAudio::Read(std::string_view clip) const {
     const ALuint buffer = ReadClip(m_Resources.PathOf(fmt::format("Sound/{}.wav", clip)));
     if (buffer == 0) MissingAssets::Report("clip", clip);
-    return m_Buffers[std::string(clip)] = buffer;
+    return buffer;
 }

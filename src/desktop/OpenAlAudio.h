@@ -4,7 +4,8 @@
 
 #include "engine/device/Device.h"
 
-/// Plays the clips under Sound/ through OpenAL, reading each on first use. Without a sound card it is silent.
+/// Plays the clips under Sound/ through OpenAL, reading each on first use. Music is large, so a
+/// loop is in memory only while it plays. Without a sound card it is silent.
 class OpenAlAudio final : public Audio {
 public:
     explicit OpenAlAudio(const Resources& resources);
@@ -19,7 +20,8 @@ private:
     struct Output;
     class Source;
 
-    /// 0 when the clip can't be read.
+    /// Both give 0 when the clip can't be read. The first one's buffer is the caller's to delete.
+    unsigned Read(std::string_view clip) const;
     unsigned BufferOf(std::string_view clip);
 
     const Resources& m_Resources;

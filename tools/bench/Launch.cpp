@@ -1,5 +1,6 @@
 #include "bench/Launch.h"
 
+#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include <climits>
@@ -9,26 +10,40 @@
 #include "bench/Measure.h"
 #include "desktop/Program.h"
 #include "engine/Owned.h"
+#include "frame/GameManager.h"
+#include "match/MatchManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// The scene goes after the last frame has been presented.
-class Timer final : public Component {
+constexpr int kStepsIntoStage = 6 * Time::kStepsPerSecond, kStepsOnScreen = 3 * Time::kStepsPerSecond;
+constexpr int kScreens = 8;
+
+/// Goes to and fro between the map and stages with other backdrops, far faster than a player. It is destroyed
+/// after the last frame has been presented.
+class Tour final : public Component {
 public:
-    explicit Timer(int steps) : m_Steps(steps) {}
+    explicit Tour(int steps) : m_Steps(steps) {}
 
     void Update() override {
+        // A window waits for each frame; off the screen they would pile up in memory.
+        glFinish();
         if (Time::Frame() >= m_Steps) Engine::Current().Quit();
+        if (Time::Frame() < kStepsIntoStage || Time::Frame() % kStepsOnScreen != 0) return;
+        if (GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch) return MatchManager::Instance->EndGame();
+        GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+        GameManager::Instance->GameStart(m_Stage += kStageCount / kScreens);
     }
     void OnDestroy() override {
+        glFinish();
         fmt::print("{} {}\n", PeakResidentMegabytes(), ThreadMilliseconds());
         std::fflush(stdout);
     }
 
 private:
     int m_Steps;
+    int m_Stage = 1;
 };
 
 struct Run {
@@ -58,11 +73,11 @@ Run RunGame(int steps) {
 }
 
 void RealProcess(benchmark::State& state) {
-    constexpr int kLaunches = 5, kStepsIntoStage = 8 * Time::kStepsPerSecond;
+    constexpr int kLaunches = 5;
     while (state.KeepRunning()) {
         std::vector<double> launches(kLaunches);
         for (double& launch : launches) launch = RunGame(1).milliseconds;
-        const Run run = RunGame(kStepsIntoStage);
+        const Run run = RunGame(kStepsIntoStage + kScreens * kStepsOnScreen);
         state.counters = {{"first_frame_ms", Percentile(launches, 50)},
                           {"resident_MB", run.peakMegabytes},
                           {"awake_percent", 100 * run.busyMilliseconds / run.milliseconds}};
@@ -79,7 +94,7 @@ int RunAsGame(int argc, char** argv) {
     const auto start = [&steps](Engine& engine, const Settings& settings, const ServiceClients& clients) {
         RegisterScenes(engine, settings, clients, {.askConsent = false});
         engine.LoadScene(kLogoScene);
-        engine.PersistentRoot()->AddComponent<Timer>(steps);
+        engine.PersistentRoot()->AddComponent<Tour>(steps);
     };
     return RunProgram({.options = {{"--steps", "When to quit", &steps, 1, INT_MAX}}, .start = start}, argc,
                       argv);
