@@ -1,7 +1,5 @@
 #include "desktop/Program.h"
 
-#include <malloc.h>
-
 #include <csignal>
 #include <thread>
 
@@ -29,13 +27,6 @@ namespace {
 /// One file from each bake step without which nothing can be shown.
 constexpr const char* kVitalResources[] = {"Art/Interface.json", "Font/Faces/Mplus2-ExtraBold.otf",
                                            "Table/Text.zip"};
-
-/// Left to itself the allocator would keep the memory of every tune and backdrop that has been dropped.
-void ReturnLargeBlocksToSystem() {
-    constexpr int kLargeBlock = 1 << 20, kSpareHeap = 8 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
-}
 
 int Fail(const std::string& reason) {
     Complain("{}", reason);
@@ -68,7 +59,6 @@ int RunProgram(const Program& program, int argc, char** argv) {
     if (const auto exitCode = options.Parse(program, argc, argv)) return *exitCode;
     // A file size limit is then a failed write like any other.
     std::signal(SIGXFSZ, SIG_IGN);
-    ReturnLargeBlocksToSystem();
 
     std::error_code ignored;
     const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();

@@ -31,7 +31,8 @@ public:
         glFinish();
         if (Time::Frame() >= m_Steps) Engine::Current().Quit();
         if (Time::Frame() < kStepsIntoStage || Time::Frame() % kStepsOnScreen != 0) return;
-        if (GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch) return MatchManager::Instance->EndGame();
+        if (GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch)
+            return MatchManager::Instance->EndGame();
         GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
         GameManager::Instance->GameStart(m_Stage += kStageCount / kScreens);
     }

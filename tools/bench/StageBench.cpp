@@ -26,20 +26,26 @@ void HeadlessGames(benchmark::State& state) {
     state.SetLabel("aim: >= 20k");
 }
 
-/// Starts each stage in turn and makes a few moves. Gives the time from each start to its first picture.
-std::vector<double> PassThroughStages(Sitting& sitting, OffscreenCanvas& canvas) {
+/// From each start to its first picture: by the clock, and the work of the game's own thread.
+struct StartTimes {
+    std::vector<double> wall, busy;
+};
+
+/// Starts each stage in turn and makes a few moves.
+StartTimes PassThroughStages(Sitting& sitting, OffscreenCanvas& canvas) {
     constexpr int kMoves = 3;
     RandomStream random;
-    std::vector<double> times;
+    StartTimes times;
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        const double start = WallMilliseconds();
+        const double start = WallMilliseconds(), busyStart = ThreadMilliseconds();
         GameManager::Instance->GameStart(stage);
         const bool starts =
             sitting.driver.StepUntil([stage] { return MatchManager::Instance->m_StageIndex == stage; });
         if (!starts) Require(fmt::format("stage {} doesn't start", stage));
         sitting.engine.Step();
         canvas.Draw(sitting.engine.BuildDrawList());
-        times.push_back(WallMilliseconds() - start);
+        times.wall.push_back(WallMilliseconds() - start);
+        times.busy.push_back(ThreadMilliseconds() - busyStart);
 
         Require(sitting.driver.BeginPlay());
         Require(sitting.driver.Settle());
@@ -57,11 +63,12 @@ void TwoPasses(benchmark::State& state) {
         Sitting sitting(1);
         OffscreenCanvas canvas(sitting.device.display.Size(), sitting.device.resources);
         canvas.Draw(sitting.engine.BuildDrawList());
-        const std::vector<double> starts = PassThroughStages(sitting, canvas);
+        const StartTimes starts = PassThroughStages(sitting, canvas);
         const double resident = ResidentMegabytes();
         PassThroughStages(sitting, canvas);
-        state.counters = {{"start_median_ms", Percentile(starts, 50)},
-                          {"start_worst_ms", Percentile(starts, 100)},
+        state.counters = {{"start_median_ms", Percentile(starts.wall, 50)},
+                          {"start_worst_ms", Percentile(starts.wall, 100)},
+                          {"start_worst_cpu_ms", Percentile(starts.busy, 100)},
                           {"resident_MB", resident},
                           {"growth_MB", ResidentMegabytes() - resident}};
     }

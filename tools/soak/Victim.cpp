@@ -30,9 +30,12 @@ constexpr int kMostCommits = 24;
 void SetKillTimer(RandomStream& random) {
     constexpr float kShortestNanoseconds = 1e4f, kDecades = 2.5f;
     sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-    const itimerspec delay{.it_value = {.tv_nsec = std::lround(kShortestNanoseconds * std::pow(10.0f, random.Range(0.0f, kDecades)))}};
+    const itimerspec delay{
+        .it_value = {.tv_nsec =
+                         std::lround(kShortestNanoseconds * std::pow(10.0f, random.Range(0.0f, kDecades)))}};
     timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) std::abort();
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+        std::abort();
 }
 
 /// The real store, which tells the journal what it is about to write.
