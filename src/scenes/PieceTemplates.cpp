@@ -190,8 +190,9 @@ void AddGems(ItemManager& factory) {
     Add<BombItem>(factory, {Bomb, ByColor({"item_bomb"}), 100, 200});
     Add<RainbowItem>(factory, {Rainbow, {Art("item_rainbow")}, 200, 300}, DressRainbow);
     Add<GhostItem>(factory, {Ghost, {Art("item_ghost")}, 200}, DressGhost);
-    Add<BonusCrossItem>(factory, {BonusCross, {Art("item_bonus_cross")}, 60, 200}, DressColorless);
-    Add<BonusBombItem>(factory, {BonusBomb, {Art("item_bonus_bomb")}, 60, 200}, DressColorless);
+    // With its cascade, a bonus piece is worth about what a skipped move is, so that skipping costs no stars.
+    Add<BonusCrossItem>(factory, {BonusCross, {Art("item_bonus_cross")}, 20, 120}, DressColorless);
+    Add<BonusBombItem>(factory, {BonusBomb, {Art("item_bonus_bomb")}, 20, 120}, DressColorless);
 }
 
 void AddStagePieces(ItemManager& factory) {

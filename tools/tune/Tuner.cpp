@@ -36,7 +36,7 @@ void TuneMoves(Stage& record, int stage, int seeds, Tuning& tuning) {
     record.limit_Move = std::clamp(tuning.wantedMoves, kFewestMoves, kMostMoves);
 }
 
-/// Half of the wins earn two stars or more, and a fifth three.
+/// Half of the wins earn two stars or more, and a fifth three; on the opening stages, most and half.
 void TuneStars(Stage& record, int stage, int seeds) {
     std::vector<int> scores;
     for (int i = 0; i < 2 * seeds && std::ssize(scores) < seeds / 2; ++i) {
@@ -44,9 +44,10 @@ void TuneStars(Stage& record, int stage, int seeds) {
         if (game.result == GameResult::clear) scores.push_back(game.score);
     }
     if (scores.empty()) return;
+    const bool isOpening = stage <= kOpeningStages;
     record.scoreStar1 = Rounded(Quantile(scores, 0) / 2);
-    record.scoreStar2 = std::max(Rounded(Quantile(scores, 0.49)), record.scoreStar1 + 100);
-    record.scoreStar3 = std::max(Rounded(Quantile(scores, 0.79)), record.scoreStar2 + 100);
+    record.scoreStar2 = std::max(Rounded(Quantile(scores, isOpening ? 0.1 : 0.5)), record.scoreStar1 + 100);
+    record.scoreStar3 = std::max(Rounded(Quantile(scores, isOpening ? 0.5 : 0.8)), record.scoreStar2 + 100);
 }
 
 }  // namespace
