@@ -22,6 +22,7 @@ forbid scenes "(desktop|headless)/"
 forbid "engine trails data $game scenes headless" "SDL|GLES|AL/|sqlite|sndfile"
 
 read -ra libraries < <(pkg-config --cflags freetype2 harfbuzz sdl2 | sed 's/-I/-isystem/g')
+flags=(-std=c++20 -Isrc '-DKELVARI_STAGE_SETS=""' "${libraries[@]}")
 find src -name '*.cpp' |
-    xargs -P "$(nproc)" -I{} clang-tidy-16 --quiet {} -- -std=c++20 -Isrc "${libraries[@]}" 2> >(grep -v ' generated\.$' >&2)
+    xargs -P "$(nproc)" -I{} clang-tidy-16 --quiet {} -- "${flags[@]}" 2> >(grep -v ' generated\.$' >&2)
 echo "lint: ${#files[@]} files are clean"

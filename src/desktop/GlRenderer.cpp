@@ -1,6 +1,7 @@
 #include "desktop/GlRenderer.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include <bit>
 #include <fstream>
