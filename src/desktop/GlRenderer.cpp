@@ -174,11 +174,25 @@ void GlRenderer::Draw(const DrawList& list, Vec2 screenSize, Rect viewport) {
 void GlRenderer::Bind(const Texture& texture) {
     const auto [entry, isNew] = m_Textures.try_emplace(&texture);
     Uploaded& uploaded = entry->second;
-    if (isNew) CreateTexture(texture, uploaded.name);
+    if (isNew && !TakeOverUnseen(texture, uploaded.name)) CreateTexture(texture, uploaded.name);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (isNew || uploaded.revision != texture.revision) Upload(texture);
     uploaded.revision = texture.revision;
     uploaded.lastUse = m_Frame;
+}
+
+/// The map's grounds and the backdrops come in one size each, and filling a texture anew costs far less than
+/// making one.
+bool GlRenderer::TakeOverUnseen(const Texture& texture, unsigned& name) {
+    const auto spare = std::ranges::find_if(m_Textures, [&](const auto& entry) {
+        const auto& [other, uploaded] = entry;
+        return other != &texture && uploaded.lastUse < m_Frame - 1 && other->isStandalone &&
+               other->width == texture.width && other->height == texture.height;
+    });
+    if (!texture.isStandalone || spare == m_Textures.end()) return false;
+    name = spare->second.name;
+    m_Textures.erase(spare);
+    return true;
 }
 
 void GlRenderer::Upload(const Texture& texture) const {

@@ -22,6 +22,7 @@ private:
     };
 
     void Bind(const Texture& texture);
+    bool TakeOverUnseen(const Texture& texture, unsigned& name);
     void Upload(const Texture& texture) const;
     void DropUnusedTextures();
 
