@@ -27,8 +27,9 @@ protected:
 
 TEST_F(Text, LinesBreakWhereEachScriptAllows) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"one two three", {6, 5}},   {"a\\nb\nc\r\nd", {1, 1, 1, 1}}, {"Bonne nuit\u00a0!", {5, 6}},
-        {"가나다 라마바사", {3, 4}}, {"一二三四五六七", {5, 2}},      {"一二三四五。六", {4, 3}},
+        {"one two three", {6, 5}},    {"a\\nb\nc\r\nd", {1, 1, 1, 1}}, {"Bonne nuit\u00a0!", {5, 6}},
+        {"가나다 라마바사", {3, 4}},  {"一二三四五六七", {5, 2}},      {"一二三四五。六", {4, 3}},
+        {"一二三四チャンス", {4, 4}},
     };
     for (const auto& [text, lines] : cases) {
         const TextLayout layout =

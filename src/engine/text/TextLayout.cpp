@@ -25,6 +25,12 @@ bool IsHangul(char32_t character) {
     return (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0x3131 && character <= 0x318E);
 }
 
+/// Small kana and the long vowel mark belong to the syllable before them.
+bool EndsSyllable(char32_t character) {
+    constexpr std::u32string_view kEndings = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー";
+    return kEndings.find(character) != kEndings.npos;
+}
+
 bool IsSpace(char32_t character) {
     return character == ' ' || character == '\n' || character == 0x3000;
 }
@@ -84,9 +90,10 @@ private:
         [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
         m_Breaks.resize(m_Text.size());
         set_linebreaks_utf32(m_Text.data(), m_Text.size(), nullptr, m_Breaks.data());
-        // Unicode lets Korean break between any two syllables; readers expect whole words.
+        // Unicode lets Korean break inside a word and Japanese inside a syllable; readers expect neither.
         for (size_t i = 0; i + 1 < m_Text.size(); ++i) {
-            if (!IsSpace(m_Text[i]) && (IsHangul(m_Text[i]) || IsHangul(m_Text[i + 1])))
+            const char32_t before = m_Text[i], after = m_Text[i + 1];
+            if (!IsSpace(before) && (IsHangul(before) || IsHangul(after) || EndsSyllable(after)))
                 m_Breaks[i] = LINEBREAK_NOBREAK;
         }
     }
