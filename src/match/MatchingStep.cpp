@@ -36,6 +36,7 @@ constexpr Flight kIntoMonster{0.22f, 0.5f, 0.17f, 0.05f};
 constexpr Flight kIntoSpecial{0.15f, 1, 0.05f, 0.2f};
 constexpr float kFlashTime = kTakeOff + kIntoSpecial.moveTime + 0.1f;
 
+/// The copy holds the turn, because a mystery piece frees its cell before the flight is over.
 void FlyCopy(Board* cell, Vec3 target, const Flight& flight) {
     cell->m_item->SetDestroyTime(kMergeTime, false);
     Item* copy = cell->CreateItem(cell->m_item->m_ItemType, cell->m_item->m_Color);
@@ -47,7 +48,7 @@ void FlyCopy(Board* cell, Vec3 target, const Flight& flight) {
         .Insert(kTakeOff, Tween::Move(body, target, flight.moveTime).SetEase(Ease::Linear))
         .Insert(kTakeOff, Tween::Scale(body, flight.endScale, flight.scaleTime).SetEase(Ease::Linear))
         .AppendInterval(flight.linger)
-        .OnComplete([copy] { copy->Destroy(); });
+        .OnComplete([copy, hold = MatchManager::Instance->HoldTurn()] { copy->Destroy(); });
 }
 
 }  // namespace

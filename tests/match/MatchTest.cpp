@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/WeightTables.h"
 #include "frame/GameManager.h"
+#include "pieces/ItemManager.h"
+#include "pieces/items/StageItems.h"
 #include "support/Game.h"
 
 namespace {
@@ -90,6 +93,19 @@ TEST(Match, TheSpecialPieceGoesToACellWhosePieceCanBurst) {
     EXPECT_EQ(game.KindAt({0, 1}), ItemType::Line_Y);
     EXPECT_EQ(game.At({1, 1}).m_NextItemType, ItemType::None);
     game.FinishTurn();
+}
+
+TEST(Match, TheTurnOutlastsTheFlightOfMysteryPiecesIntoAMonster) {
+    Game game(WithSpareMove(StageFrom({"Rj Rm G", "B Y Rm"})));
+    // They turn into bread, which starts no further match to fill the time.
+    constexpr int kBreadColumn = 10;
+    MysteryData& table = *ItemManager::Instance->m_MysteryData = {};
+    table.List_Prob[0][kBreadColumn] = 1;
+    table.InitTotal();
+
+    game.Play({2, 1}, {2, 0});
+    EXPECT_EQ(game.LayersAt({1, 0}, PanelType::Bread_Block), 1);
+    EXPECT_EQ(MysteryItem::m_Count, 0);
 }
 
 TEST(Match, JamSpreadsOverTheGroupButNotOntoWafer) {
