@@ -26,7 +26,7 @@ Button CardButton(SceneObject* parent, std::string name, Vec2 at, Vec2 size, Act
 
 /// Covers the content of the settings window, and takes its presses.
 SceneObject* Licences(SceneObject* body, OptionWindow* window) {
-    constexpr Vec2 kSize{520, 700}, kView{440, 400};
+    constexpr Vec2 kSize{520, 710}, kView{440, 400};
     SceneObject* sheet = Picture(body, "well", {0, -20}, kSize)->Object();
     sheet->SetName("Licences");
     sheet->AddComponent<UIPanel>(1);
