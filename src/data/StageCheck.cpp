@@ -15,7 +15,8 @@ using MatchDefine::MaxY;
 
 /// Beyond any real stage; it keeps the sums of counts from overflowing.
 constexpr int kMaxCount = 1'000'000;
-constexpr int kMinColors = 2;
+/// With two, a cascade on a full field never dies out.
+constexpr int kMinColors = 3;
 
 std::optional<int> CellFrom(int cell, CellSpan step) {
     const int x = cell % MaxX + step.x;
@@ -180,7 +181,7 @@ Fault CheckWhole(const Stage& stage) {
         return fmt::format("DropDirs: expected {} entries, found {}", CellCount, stage.DropDirs.size());
     }
     if (std::count(stage.appearColor.begin(), stage.appearColor.end(), true) < kMinColors) {
-        return "fewer than two colours are in play";
+        return "fewer than three colours are in play";
     }
     if (std::none_of(stage.panels.begin(), stage.panels.end(), HoldsPiece)) return "no cell can hold a piece";
     for (int cell : stage.focus) {

@@ -60,9 +60,6 @@ Routine MatchManager::Co_SpendMovesLeft() {
         StartRoutine(Co_CreateBonusItem(cell));
         if (IsTapToSkip) break;
 
-        m_AppearColor.clear();
-        for (int color = 1; color <= MatchDefine::MaxColor; ++color)
-            m_AppearColor.push_back(static_cast<ColorType>(color));
         co_await Seconds(kConvertBeat);
     }
     if (IsTapToSkip) UI_ThreeMatch::Instance->ShowSkipToStap(false);
@@ -95,13 +92,14 @@ Board* MatchManager::GetSpecialItem() const {
 
 Routine MatchManager::Co_AllBrustSpecialPiece() {
     while (CreateCnt > 0) co_await NextFrame();
-    while (!IsTapToSkip) {
-        if (Board* cell = GetSpecialItem()) {
+    while (Board* cell = GetSpecialItem()) {
+        if (IsTapToSkip) {
+            // A skip bursts all that is left at once, so that each of them still scores.
+            for (; cell; cell = GetSpecialItem()) cell->Brust({.comboscore = true});
+        } else {
             cell->Brust({.comboscore = true});
             co_await Seconds(kBurstBeat);
             if (GetSpecialItem()) continue;
-        } else if (m_StepType == StepType::Clear) {
-            break;
         }
         while (m_StepType != StepType::Clear) co_await NextFrame();
     }

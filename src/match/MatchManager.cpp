@@ -21,9 +21,6 @@ namespace {
 constexpr float kLineFuse = 0.1f;
 constexpr int kReliefDraws = 10;
 constexpr int kLeastColorsDrawn = 3;
-/// With two colours on a large field, a cascade would never die out. After this many waves new pieces are
-/// drawn from all six, until the field is still.
-constexpr int kRunawayWaves = 200;
 constexpr int kLeastReportedCombo = 4;
 
 template <class... Steps>
@@ -110,8 +107,6 @@ std::vector<Item*> MatchManager::ItemsOf(ItemType kind) const {
 }
 
 ColorType MatchManager::GetRandomColor() {
-    if (m_WaveCount > kRunawayWaves)
-        return static_cast<ColorType>(1 + Random::Game.Range(0, MatchDefine::MaxColor));
     int count = static_cast<int>(m_AppearColor.size());
     if (m_CrazyColorProb > 0 && count > kLeastColorsDrawn &&
         Random::Game.Range(0, kReliefDraws) < m_CrazyColorProb) {
@@ -147,7 +142,6 @@ void MatchManager::ScoreTextShow(int Score, const Board* /*board*/, ColorType /*
 
 void MatchManager::ComboPlus(bool sound) {
     if (sound) PlaySound("combo2");
-    ++m_WaveCount;
     if (m_MatchState == MatchState::Playing) ++ComboCnt;
 }
 
@@ -156,7 +150,6 @@ void MatchManager::ComboText() {
         GameManager::Instance->GPGS_AchivenmentCompare(AchivementType::Combo, ComboCnt);
     }
     ComboCnt = 1;
-    m_WaveCount = 0;
 }
 
 int MatchManager::StarCount() const {

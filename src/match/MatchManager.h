@@ -198,8 +198,6 @@ private:
     BaseStep* m_Step = nullptr;
     /// Each hold is a copy of this.
     TurnHold m_TurnHold;
-    /// The waves since the field was last still, in bonus time too.
-    int m_WaveCount = 0;
 
     std::vector<Highlight> List_HintItem, List_FocusItem;
     std::vector<Board*> bds;

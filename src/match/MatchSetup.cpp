@@ -128,7 +128,7 @@ void MatchManager::AbandonStage() {
     m_TouchState = TouchState::Switching;
     m_TurnHold = std::make_shared<bool>();
     SpecialEffect = isSwitching = IsTapToSkip = BaseStep::isItemStep = false;
-    CreateCnt = m_WaveCount = 0;
+    CreateCnt = 0;
 }
 
 // Colours

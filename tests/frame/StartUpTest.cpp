@@ -107,7 +107,7 @@ TEST(StartUp, AStageThatCannotBePlayedGivesANoticeOnTheMap) {
     app.options.stageSource = StageFromRecord(Stage());
     testing::internal::CaptureStderr();
     app.Launch();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("fewer than two colours"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("fewer than three colours"));
     EXPECT_EQ(app.State(), GAMESTATE::WorldMap);
     EXPECT_TRUE(app.IsOpen(WindowIds::notice_window));
     EXPECT_TRUE(GameManager::Instance->IsTouch);

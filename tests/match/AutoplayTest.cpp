@@ -27,8 +27,8 @@ TEST(Autoplay, MixedStagesNeverGetStuckAndASeedRepeatsItsGame) {
     }
 }
 
-TEST(Autoplay, TheCascadesOfTwoColoursEnd) {
-    Stage stage = WithGoal(PlainStage(2), MissionKind::Blue, 100'000);
+TEST(Autoplay, TheCascadesOfThreeColoursEnd) {
+    Stage stage = WithGoal(PlainStage(3), MissionKind::Blue, 100'000);
     stage.limit_Move = 3;
     EXPECT_EQ(PlayGame(stage, {.player = PlayerKind::random}).result, GameResult::fail);
 }

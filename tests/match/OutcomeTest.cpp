@@ -110,14 +110,28 @@ TEST(BonusTime, EachMoveLeftBecomesAPieceAndEverySpecialPieceBursts) {
                                     [](Board* cell) { return cell->ItemKind() == ItemType::Normal; }));
 }
 
-TEST(BonusTime, ASkipPaysForTheMovesThatAreLeft) {
-    Game game(PlainStage());
+TEST(BonusTime, ASkipPaysForTheMovesThatAreLeftAndStillBurstsEverySpecialPiece) {
+    Stage stage = PlainStage();
+    for (auto [cell, kind] : {std::pair{Cell{4, 4}, ItemType::Bomb}, {Cell{0, 0}, ItemType::Line_X}}) {
+        SetPiece(stage, cell, kind);
+    }
+    Game game(stage);
     game.Match().IsTapToSkip = true;
     game.FinishBonusTime();
     ASSERT_EQ(game.device.audio.TimesPlayed("create_bonus"), 1);
-    const auto bonus = std::ranges::find(game.Match().m_ListBoard, true,
-                                         [](Board* cell) { return cell->ItemKind() != ItemType::Normal; });
-    EXPECT_THAT(game.Score() - (*bonus)->m_item->CreateScore, AllOf(Ge(29 * 370), Lt(29 * 390)));
+    EXPECT_EQ(game.Match().BonusComboCnt, 1 + 1);
+    EXPECT_TRUE(std::ranges::all_of(game.Match().m_ListBoard,
+                                    [](Board* cell) { return cell->ItemKind() == ItemType::Normal; }));
+    EXPECT_GE(game.Score(), 29 * 370);
+}
+
+TEST(BonusTime, BringsInNoColourThatTheStageLacks) {
+    Game game(PlainStage(4));
+    game.FinishBonusTime();
+    ASSERT_EQ(game.device.audio.TimesPlayed("create_bonus"), 30);
+    for (const Board* cell : game.Match().m_ListBoard) {
+        EXPECT_LE(game.ColorAt({cell->X, cell->Y}), ColorType::BLUE) << cell->X << ',' << cell->Y;
+    }
 }
 
 TEST(BonusTime, EndsOnAFieldWithNothingToConvert) {

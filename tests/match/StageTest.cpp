@@ -30,10 +30,10 @@ TEST(SetUp, AFieldStartsWithAMoveAndWithoutAMatch) {
 }
 
 TEST(SetUp, EndsWhenARandomPieceCannotAvoidAMatch) {
-    Stage stage = StageFrom({"R R ? Y Y"});
-    stage.appearColor = {true, true};
+    Stage stage = StageFrom({". . G", ". . G", "R R ? Y Y"});
+    stage.appearColor = {true, true, true};
     Game game(WithSpareMove(stage));
-    EXPECT_FALSE(game.At({2, 0}).FindMatchesAround().empty());
+    EXPECT_FALSE(game.At({2, 2}).FindMatchesAround().empty());
 }
 
 TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
