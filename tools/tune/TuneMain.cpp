@@ -17,6 +17,7 @@ struct Options {
     int seeds = 80;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool measure = false;
+    bool keepsMoves = false;
     std::string chart;
 };
 
@@ -60,7 +61,7 @@ bool TuneStages(const Options& options) {
     return ForEachStage<Tuning>(
         options,
         [&](Stage& record, int stage) -> std::optional<Tuning> {
-            const Tuning tuning = Tune(record, stage, options.seeds);
+            const Tuning tuning = Tune(record, stage, options.seeds, options.keepsMoves);
             if (!DataManager::SaveToFile(PathOf(stage), record)) return std::nullopt;
             return tuning;
         },
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", options.jobs, "Worker processes")->check(CLI::Range(1, 256));
     auto* measure = app.add_flag("--measure", options.measure,
                                  "Change nothing; count wins and stars on seeds that tuning doesn't use");
+    app.add_flag("--stars", options.keepsMoves, "Keep the move limits; set only the star scores")
+        ->excludes(measure);
     app.add_option("--chart", options.chart, "Also draw the win rates into this SVG file")->needs(measure);
     CLI11_PARSE(app, argc, argv);
 

@@ -1,5 +1,7 @@
 #include "tune/Tuner.h"
 
+#include <cmath>
+
 #include "autoplay/Autoplay.h"
 
 namespace {
@@ -19,6 +21,10 @@ int Quantile(std::vector<int> values, double share) {
 
 int64_t Rounded(int score) {
     return std::max(score / 100 * 100, 100);
+}
+
+int64_t RoundedUp(double score) {
+    return static_cast<int64_t>(std::ceil(score / 100)) * 100;
 }
 
 void TuneMoves(Stage& record, int stage, int seeds, Tuning& tuning) {
@@ -48,9 +54,23 @@ void TuneStars(Stage& record, int stage, int seeds) {
     record.scoreStar1 = Rounded(Quantile(scores, 0) / 2);
     record.scoreStar2 = std::max(Rounded(Quantile(scores, isOpening ? 0.1 : 0.5)), record.scoreStar1 + 100);
     record.scoreStar3 = std::max(Rounded(Quantile(scores, isOpening ? 0.5 : 0.8)), record.scoreStar2 + 100);
+    KeepMarksApart(record);
 }
 
 }  // namespace
+
+void KeepMarksApart(Stage& record) {
+    const auto share = [&](int64_t score) { return static_cast<double>(score) / record.scoreStar3; };
+    if (share(record.scoreStar2) > 1 - kLeastMarkGap) {
+        // Both move, as little as they can, around the score between them.
+        const double middle = static_cast<double>(record.scoreStar2 + record.scoreStar3) / 2;
+        const double top = middle / (1 - kLeastMarkGap / 2);
+        record.scoreStar3 = RoundedUp(top);
+        record.scoreStar2 = Rounded(static_cast<int>(top * (1 - kLeastMarkGap)));
+    }
+    const auto lowest = static_cast<int>(record.scoreStar2 - kLeastMarkGap * record.scoreStar3);
+    record.scoreStar1 = std::min(record.scoreStar1, Rounded(lowest));
+}
 
 double TargetWinRate(int stage) {
     constexpr double kWave[] = {0.12, 0.05, -0.03, 0.01, -0.15};
@@ -59,9 +79,9 @@ double TargetWinRate(int stage) {
     return std::min(trend + kWave[stage % std::size(kWave)], 0.96);
 }
 
-Tuning Tune(Stage& record, int stage, int seeds) {
-    Tuning tuning;
-    TuneMoves(record, stage, seeds, tuning);
+Tuning Tune(Stage& record, int stage, int seeds, bool keepsMoves) {
+    Tuning tuning{.wantedMoves = record.limit_Move};
+    if (!keepsMoves) TuneMoves(record, stage, seeds, tuning);
     if (tuning.wantedMoves <= kMostMoves) TuneStars(record, stage, seeds);
     return tuning;
 }

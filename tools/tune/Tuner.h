@@ -9,6 +9,9 @@
 #include "data/Stage.h"
 
 inline constexpr int kFewestMoves = 12, kMostMoves = 45;
+/// The share of the three-star score that keeps two marks of the score gauge from overlapping: a mark is a
+/// little narrower than this share of the gauge.
+inline constexpr double kLeastMarkGap = 0.16;
 
 /// How often the greedy player should win: less as the game goes on, in waves of five stages that end on a
 /// hard one.
@@ -23,7 +26,11 @@ struct Tuning {
     int stuck = 0;
 };
 
-Tuning Tune(Stage& record, int stage, int seeds);
+/// Moves the star scores as little as it takes to keep every two marks of the gauge apart.
+void KeepMarksApart(Stage& record);
+
+/// With `keepsMoves`, only the star scores change.
+Tuning Tune(Stage& record, int stage, int seeds, bool keepsMoves = false);
 
 struct Measurement {
     int stage = 0, games = 0;
