@@ -1,7 +1,16 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <thread>
+#include <vector>
 
 #include "desktop/UdpClock.h"
 #include "frame/NetworkTime.h"
@@ -33,20 +42,77 @@ private:
     int m_Socket;
 };
 
+/// A chronyd in the foreground on a loopback port, answering as soon as this is made, ended and waited for
+/// when this is gone.
+class Chronyd {
+public:
+    explicit Chronyd(int port) : m_Port(port) {
+        const std::string user = getpwuid(getuid())->pw_name;
+        // It leaves the machine's clock alone (-x), stays in the foreground (-n), and ends by itself should
+        // this test not end it (-t).
+        const std::vector<std::string> words = {"/usr/sbin/chronyd",
+                                                "-n",
+                                                "-x",
+                                                "-U",
+                                                "-u",
+                                                user,
+                                                "-t",
+                                                "30",
+                                                "-l",
+                                                "/dev/null",
+                                                fmt::format("port {}", port),
+                                                fmt::format("bindaddress {}", kLoopback),
+                                                fmt::format("allow {}", kLoopback),
+                                                "local stratum 8",
+                                                "cmdport 0",
+                                                "bindcmdaddress /",
+                                                fmt::format("pidfile {}", m_Folder / "pid")};
+        std::vector<char*> arguments;
+        for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+        arguments.push_back(nullptr);
+        if (posix_spawn(&m_Pid, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) m_Pid = 0;
+    }
+    Chronyd(const Chronyd&) = delete;
+    Chronyd& operator=(const Chronyd&) = delete;
+    ~Chronyd() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGTERM);
+        waitpid(m_Pid, nullptr, 0);
+    }
+
+    /// Waits until its socket is bound, which it is before it reads any request; false when it has ended.
+    bool Listens() {
+        const std::string wanted = fmt::format("{:08X}:{:04X}", htonl(INADDR_LOOPBACK), m_Port);
+        while (m_Pid > 0) {
+            if (waitpid(m_Pid, nullptr, WNOHANG) != 0) {
+                m_Pid = 0;
+                break;
+            }
+            std::ifstream table("/proc/net/udp");
+            for (std::string slot, local; table >> slot >> local;) {
+                if (local == wanted) return true;
+                table.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+private:
+    ScratchFolder m_Folder;
+    int m_Port;
+    pid_t m_Pid = 0;
+};
+
 TEST(TimeServer, TheClockReadsARealChronyd) {
-    const ScratchFolder folder;
     const int port = SilentServer().port;
-    // It leaves the machine's clock alone (-x), and ends by itself should this test not end it (-t).
-    ASSERT_TRUE(RunShell(fmt::format(
-        "/usr/sbin/chronyd -x -U -u \"$(id -un)\" -t 30 -l /dev/null 'port {}' 'bindaddress {}' 'allow {}' "
-        "'local stratum 8' 'cmdport 0' 'bindcmdaddress /' 'pidfile {}'",
-        port, kLoopback, kLoopback, folder / "pid")));
+    Chronyd server(port);
+    ASSERT_TRUE(server.Listens());
 
     UdpClock clock;
     const UtcTime before = clock.Now();
     const std::optional<UtcTime> time = QueryNetworkTime(clock, kLoopback, port);
     const UtcTime after = clock.Now();
-    EXPECT_TRUE(RunShell(fmt::format("kill \"$(cat '{}')\"", folder / "pid")));
 
     ASSERT_TRUE(time);
     EXPECT_GE(*time, before - 1s);
