@@ -3,7 +3,9 @@
 #include <set>
 
 #include "autoplay/Autoplay.h"
+#include "engine/widgets/UISprite.h"
 #include "support/Game.h"
+#include "ui/UI_ThreeMatch.h"
 
 namespace {
 
@@ -85,6 +87,27 @@ TEST(ShippedStages, UseEverythingThatTheGameHas) {
         if (item == CondItem_Last || item == BonusCross || item == BonusBomb) continue;
         EXPECT_GE(stagesWith[std::string(NameOf(item))], item < CondItem_Last || IsFood(item) ? 1 : 8)
             << NameOf(item);
+    }
+}
+
+TEST(ShippedStages, KeepTheMarksOfTheScoreGaugeApartOnTheNarrowestScreen) {
+    const std::vector<Stage> stages = LoadStages();
+    Game game(stages.front(), {.screen = {{640, 1422}, 60}});
+    UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        Stage& shown = *game.Match().m_CSD;
+        shown.scoreStar1 = stages[i].scoreStar1;
+        shown.scoreStar2 = stages[i].scoreStar2;
+        shown.scoreStar3 = stages[i].scoreStar3;
+        screen.ScoreUIInit();
+        // The marks share a parent, and each is as wide as its picture.
+        const auto edge = [&](size_t mark, float side) {
+            const SceneObject* object = screen.m_scoreMarks[mark];
+            return object->LocalPosition().x + side * object->GetComponent<UISprite>()->m_Size.x / 2;
+        };
+        for (size_t mark = 0; mark + 1 < screen.m_scoreMarks.size(); ++mark) {
+            EXPECT_LE(edge(mark, 1), edge(mark + 1, -1)) << "stage " << i + 1 << ", mark " << mark + 1;
+        }
     }
 }
 

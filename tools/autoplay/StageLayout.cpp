@@ -23,11 +23,21 @@ ConveyerBeltDir SideOf(Cell step) {
     return step.x < 0 ? Left : step.x > 0 ? Right : step.y < 0 ? Top : Bottom;
 }
 
+/// Each goal kind has the type of the last of these runs that starts at or before it.
+constexpr std::pair<MissionKind, MissionType> kTypeRuns[] = {
+    {MissionKind::None, MissionType::OrderN}, {MissionKind::Line, MissionType::OrderS},
+    {MissionKind::Wafer, MissionType::Wafer}, {MissionKind::StrawberryCake, MissionType::Food},
+    {MissionKind::Bear, MissionType::Bear},   {MissionKind::IceCream, MissionType::IceCream},
+    {MissionKind::Jam, MissionType::Jam},     {MissionKind::Stele, MissionType::Stele},
+};
+static_assert(std::size(kMembers<MissionKind>) == 41, "a new goal kind needs its place in kTypeRuns");
+
 MissionType TypeOf(MissionKind kind) {
-    if (kind <= MissionKind::S_Tree) return MissionType::OrderN;
-    if (kind <= MissionKind::TimeBomb) return MissionType::OrderS;
-    // The other types are named like their one kind.
-    return FromName<MissionType>(NameOf(kind)).value_or(MissionType::Food);
+    MissionType type = MissionType::OrderN;
+    for (const auto& [first, runType] : kTypeRuns) {
+        if (first <= kind) type = runType;
+    }
+    return type;
 }
 
 }  // namespace
