@@ -45,14 +45,16 @@ TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
 
 TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
     Arena arena;
-    arena.stage.appearColor = {true, true, false, false, false, false};
-    for (int x = 0; x < 8; ++x) arena.Put({x, 0}, Normal, x % 2 ? ColorType::RED : ColorType::YELLOW);
+    constexpr int kColors = 3;
+    arena.stage.appearColor = {true, true, true, false, false, false};
+    for (int x = 0; x < 8; ++x) arena.Put({x, 0}, Normal, static_cast<ColorType>(1 + x % kColors));
     arena.Put({8, 0}, Rainbow);
     arena.Start();
     arena.Hit({8, 0});
-    EXPECT_EQ(Game::Count(Normal), 4);
-    EXPECT_EQ(Game::At({0, 0}).IsItemExist(), Game::At({6, 0}).IsItemExist());
-    EXPECT_NE(Game::At({0, 0}).IsItemExist(), Game::At({1, 0}).IsItemExist());
+    int cleared = 0;
+    while (cleared < kColors && Game::At({cleared, 0}).IsItemExist()) ++cleared;
+    ASSERT_LT(cleared, kColors);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(Game::At({x, 0}).IsItemExist(), x % kColors != cleared) << x;
 }
 
 TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPieces) {
