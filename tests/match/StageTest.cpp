@@ -122,6 +122,49 @@ TEST(Hints, ComeAfterThreeSecondsWithoutFocusAndEndWithTheMove) {
     EXPECT_EQ(nudged->LocalPosition(), Vec3(0));
 }
 
+/// A loop of an outline drawn with cells one unit wide, read back out of its mesh.
+struct Loop {
+    /// The corners where it turns.
+    std::vector<Point> corners;
+    bool isHole = false;
+
+    /// In cells.
+    int Length() const {
+        int length = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point from = corners[i], to = corners[(i + 1) % corners.size()];
+            length += std::abs(to.x - from.x) + std::abs(to.y - from.y);
+        }
+        return length;
+    }
+};
+
+/// Each pair of vertices straddles a point of the rounded path, and each loop ends where it began. The middle
+/// one of the three points that round a corner lies nearest to that corner; the first of the pair lies on the
+/// right of the way that a loop around cells goes, and on its left around a hole.
+std::vector<Loop> LoopsOf(const Mesh& mesh) {
+    const auto side = [&](size_t pair) {
+        return Vec2(mesh.vertices[2 * pair + 1].position - mesh.vertices[2 * pair].position);
+    };
+    const auto point = [&](size_t pair) {
+        return Vec2(mesh.vertices[2 * pair].position) + side(pair) / 2.0f;
+    };
+    std::vector<Loop> loops;
+    for (size_t first = 0; 2 * first < mesh.vertices.size();) {
+        size_t last = first + 1;
+        while (glm::distance(point(last), point(first)) > 1e-4f) ++last;
+        const Vec2 way = point(first + 1) - point(first);
+        Loop loop{.isHole = way.x * side(first).y - way.y * side(first).x < 0};
+        for (size_t middle = first + 1; middle < last; middle += 3) {
+            const Vec2 corner = glm::round(point(middle) - 0.5f);
+            loop.corners.push_back({static_cast<int>(corner.x), static_cast<int>(corner.y)});
+        }
+        loops.push_back(loop);
+        first = last + 1;
+    }
+    return loops;
+}
+
 TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
     const struct {
         const char* name;
@@ -131,11 +174,14 @@ TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
     } cases[] = {
         {"no floor", {}, {}},
         {"a block", {"###", "###"}, {10}},
+        {"a full field", Picture(9, "#########"), {36}},
         {"a ring", {"###", "# #", "###"}, {12, -4}},
         {"a bay", {"# #", "###"}, {12}},
         {"touching at a corner", {"# ", " #"}, {8}},
         {"apart", {"# #"}, {4, 4}},
         {"a diamond", {" # ", "# #", " # "}, {12, -4}},
+        {"holes touching at a corner", {"####", "# ##", "## #", "####"}, {16, -4, -4}},
+        {"an island in a hole", {"#####", "#   #", "# # #", "#   #", "#####"}, {20, 4, -12}},
         {"teeth that join late", {"      #", "    # #", "  # # #", "# # # #", "#######"}, {36}},
         {"a cell hanging into a hole", {"#####", "##  #", "# # #", "#   #", "#####"}, {20, -16}},
     };
@@ -147,11 +193,59 @@ TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
             }
         }
         std::vector<int> loops;
-        for (const Border::Loop& loop : Border::TraceLoops(floor)) {
-            loops.push_back(static_cast<int>(loop.corners.size()) * (loop.isHole ? -1 : 1));
+        for (const Loop& loop : LoopsOf(Border::CreateBorderMesh(floor, 1, 0.2f, 0.1f, 1))) {
+            loops.push_back(loop.Length() * (loop.isHole ? -1 : 1));
         }
         EXPECT_EQ(loops, outline.loops) << outline.name;
     }
+}
+
+TEST(Outline, RoundsEachCornerOfTheFieldAndNoOtherPoint) {
+    const std::vector<Loop> loops =
+        LoopsOf(Border::CreateBorderMesh(std::vector<Point>{{2, 1}, {3, 1}}, 1, 0.2f, 0.1f, 1));
+    ASSERT_EQ(loops.size(), 1);
+    EXPECT_EQ(loops[0].corners, (std::vector<Point>{{1, 0}, {3, 0}, {3, 1}, {1, 1}}));
+}
+
+void ExpectVertices(const Mesh& mesh, const std::vector<Vec2>& vertices, const char* name) {
+    ASSERT_EQ(mesh.vertices.size(), vertices.size()) << name;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_LT(glm::distance(Vec2(mesh.vertices[i].position), vertices[i]), 1e-5f) << name << ' ' << i;
+    }
+    EXPECT_EQ(mesh.indices.size(), 3 * (vertices.size() - 2)) << name;
+}
+
+TEST(Outline, ALineLiesWhereItsShapeSaysAndRepeatsItsTextureAWholeNumberOfTimes) {
+    using enum LineOffset;
+    const std::vector<Vec2> straight{{0, 0}, {2.5f, 0}};
+    const struct {
+        const char* name;
+        Border::LineShape shape;
+        /// From each point of the path.
+        Vec2 first, second;
+        float firstV;
+    } cases[] = {
+        {"centred", {.closed = false}, {0, -1}, {0, 1}, 0},
+        {"inner", {.closed = false, .Loffset = Inner}, {0, -2}, {0, 0}, 0},
+        {"outer", {.closed = false, .Loffset = Outer}, {0, 0}, {0, 2}, 0},
+        {"around a hole", {.closed = false, .isHole = true}, {0, 1}, {0, -1}, 0},
+        {"flipped", {.flipY = true, .closed = false}, {0, -1}, {0, 1}, 1},
+    };
+    for (const auto& line : cases) {
+        const Mesh mesh = Border::CreateLineMesh(straight, 2, 1, line.shape);
+        ExpectVertices(mesh, {line.first, line.second, straight[1] + line.first, straight[1] + line.second},
+                       line.name);
+        EXPECT_EQ(mesh.vertices.front().uv.y, line.firstV) << line.name;
+        EXPECT_FLOAT_EQ(mesh.vertices.back().uv.x, 3) << line.name;
+    }
+}
+
+TEST(Outline, ALineKeepsItsWidthAlongEachEdgeOfABend) {
+    ExpectVertices(Border::CreateLineMesh(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 4}}, 2, 1, {.closed = false}),
+                   {{0, -1}, {0, 1}, {5, -1}, {3, 1}, {5, 4}, {3, 4}}, "open");
+    ExpectVertices(
+        Border::CreateLineMesh(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, 2, 1, {}),
+        {{-1, -1}, {1, 1}, {5, -1}, {3, 1}, {5, 5}, {3, 3}, {-1, 5}, {1, 3}, {-1, -1}, {1, 1}}, "closed");
 }
 
 TEST(Leaving, NothingOfAStageActsOnTheNextWheneverItIsLeft) {
