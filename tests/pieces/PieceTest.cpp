@@ -8,8 +8,8 @@
 #include "pieces/items/ButterFlyItem.h"
 #include "pieces/items/JellyBearItem.h"
 #include "pieces/items/TimeBombItem.h"
-#include "trails/SpriteTrail.h"
 #include "support/Arena.h"
+#include "trails/SpriteTrail.h"
 
 namespace {
 
@@ -115,8 +115,8 @@ void ExpectAnimationStopEndsTheFall(ItemType type) {
     bool landed = false;
     piece->SpriteAnim->Play();
     // Arrives once it is as low as its goal.
-    piece->StartRoutine(piece->DropAnim(start + Vec3(0, -1, 0), false, false, nullptr, [&] { landed = true; },
-                                        DROP_DIR::U));
+    piece->StartRoutine(piece->DropAnim(
+        start + Vec3(0, -1, 0), false, false, nullptr, [&] { landed = true; }, DROP_DIR::U));
     game.Step();
     piece->Animation_Stop();
     const Vec3 stopped = piece->Object()->Position();

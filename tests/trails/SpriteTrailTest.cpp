@@ -196,7 +196,8 @@ TEST_F(Trail, DestroyedObjectsAreNeverHandedOut) {
 TEST(Settings, TheAuthoredCountSizesThePoolsAndTheDefaultsStandInForWhatIsMissing) {
     const std::pair<const char*, TrailSettings> cases[] = {
         {nullptr, {.dontDestroyPool = true, .hideInHierachy = true, .defaultPoolCount = 64}},
-        {R"({"defaultPoolCount": 5, "hideInHierachy": false})", {.hideInHierachy = false, .defaultPoolCount = 5}},
+        {R"({"defaultPoolCount": 5, "hideInHierachy": false})",
+         {.hideInHierachy = false, .defaultPoolCount = 5}},
         {R"({"defaultPoolCount": "5", "dontDestroyPool": 0})", {}},
         {"[5]", {}},
         {"{", {}},

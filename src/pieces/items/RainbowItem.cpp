@@ -47,13 +47,16 @@ void RainbowItem::BeginShow() {
     SetOrders(kShowOrbOrder, kShowFrameOrder, kShowRuneOrder);
 
     SceneObject* frame = m_rainbowFrame->Object();
+    const Tween grow = Tween::Scale(Picture(), kShowScale, kGrowTime).SetEase(Ease::OutQuad);
+    const Tween windUp =
+        Tween::RotateBy(frame, kWindUpDegrees, kWindUpTime).SetLoops(kWindUps, LoopType::Incremental);
+    const Tween spin = Tween::RotateBy(frame, kSpinDegrees, kSpinTime)
+                           .SetEase(Ease::Linear)
+                           .SetLoops(kSpins, LoopType::Incremental);
     m_Show = Tween::Sequence(Picture())
-                 .Insert(kGrowDelay, Tween::Scale(Picture(), kShowScale, kGrowTime).SetEase(Ease::OutQuad))
-                 .Insert(0, Tween::RotateBy(frame, kWindUpDegrees, kWindUpTime)
-                                .SetLoops(kWindUps, LoopType::Incremental))
-                 .Insert(kSpinStart, Tween::RotateBy(frame, kSpinDegrees, kSpinTime)
-                                         .SetEase(Ease::Linear)
-                                         .SetLoops(kSpins, LoopType::Incremental))
+                 .Insert(kGrowDelay, grow)
+                 .Insert(0, windUp)
+                 .Insert(kSpinStart, spin)
                  .OnComplete([this] {
                      m_SpriteRender->m_SortingOrder = kAfterOrbOrder;
                      m_rainbowFrame->m_SortingOrder = kAfterFrameOrder;
