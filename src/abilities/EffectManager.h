@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "abilities/ItemEffect.h"
@@ -67,7 +66,7 @@ public:
     /// Makes a sprite throb with light, as a bomb does before it blows.
     void SignEffect(SpriteRenderer* spr, float time);
     void BombEffect(Vec3 pos, Color color);
-    void BombBigEffect(Vec3 pos) { BombBigEffect(pos, {kFireColors.begin(), kFireColors.end()}); }
+    void BombBigEffect(Vec3 pos) { Play(PF_BombBigEffect, pos); }
     void BombBigEffect(Vec3 pos, const std::vector<Color>& colors);
     void BigBrustEffect(Vec3 pos) { Play(PF_BigBrustEffect, pos); }
     void Bomb_LineBrustEffect(Vec3 pos) { Play(PF_Bomb_LineBrustEffect, pos); }
@@ -89,8 +88,6 @@ public:
     void Start() override;
 
 private:
-    static constexpr std::array kFireColors{Color::Hex(0xFF8A2A), Color::Hex(0xFFD24A)};
-
     SceneObject* Take(const TemplatePtr& effect);
     ParticleManager* Play(const TemplatePtr& effect, Vec3 pos, int frame = 0);
 };

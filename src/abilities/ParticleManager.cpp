@@ -10,6 +10,9 @@ void SetStartColor(ParticleSystem& system, Color color) {
 
 void ParticleManager::Play(Vec3 pos, int frame, float z) {
     if (m_One_MatSystem) SelectFrame(frame);
+    for (size_t i = 0; i < m_OwnColors.size(); ++i) {
+        if (m_ListParticle[i]) m_ListParticle[i]->m_Settings.color = m_OwnColors[i];
+    }
     PlayAt(pos, z);
 }
 
@@ -30,6 +33,10 @@ void ParticleManager::Play(Vec3 pos, const std::vector<Color>& colors, float z) 
 }
 
 void ParticleManager::Tint(std::span<const Color> colors) {
+    if (m_OwnColors.empty()) {
+        for (const ParticleSystem* system : m_ListParticle)
+            m_OwnColors.push_back(system ? system->m_Settings.color : kWhite);
+    }
     size_t next = 0;
     for (ParticleSystem* system : m_ListParticle) {
         if (system) SetStartColor(*system, colors[next++ % colors.size()]);

@@ -26,13 +26,17 @@ public:
     /// Seconds from the last play until the return.
     float DestroyItem = 0;
 
-    /// `z` is added to the depth of `pos`.
+    /// `z` is added to the depth of `pos`. Untinted, the systems show their own colours again, whatever an
+    /// earlier use of this copy was tinted with.
     void Play(Vec3 pos, int frame, float z);
     void Play(Vec3 pos, Color color, float z);
     /// The systems take the colours in turn.
     void Play(Vec3 pos, const std::vector<Color>& colors, float z);
 
 private:
+    /// The colours of the systems before the first tint; empty until then.
+    std::vector<Color> m_OwnColors;
+
     void Tint(std::span<const Color> colors);
     void SelectFrame(int frame);
     void PlayAt(Vec3 pos, float z);

@@ -64,11 +64,13 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
     co_await Seconds(kRiseTime);
 
     co_await Co_StrikeColor(board, source, color);
-    if (rainbow) rainbow->EndShow();
     complete();
+    if (rainbow) rainbow->Picture()->SetLocalScale(1);
     co_await Seconds(kShakeDelay);
 
     Shake(kStrongShake);
+    if (rainbow) rainbow->EndShow();
+    co_await NextFrame();
 }
 
 Routine AbilityManager::ColorThunder(Board* board, Action complete) {

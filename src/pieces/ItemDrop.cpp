@@ -46,6 +46,9 @@ Routine ItemDrop::Co_ItemDrop(Item* item, Vec3 des, bool Create, Board* bd, Acti
                               DROP_DIR drop_Dir) {
     SceneObject* object = item->Object();
     if (Create) CreateDrop = true;
+    // A jelly monster lifted by its launch comes back to the field's plane as it starts to fall: in transit
+    // it must lie behind the masks of warps and holes, as every piece does.
+    if (item->m_ItemType == ItemType::JellyMon) object->SetPosition(Vec3(Vec2(object->Position()), des.z));
     const Vec3 path = des - object->Position();
 
     while (true) {

@@ -21,6 +21,8 @@ namespace {
 constexpr Color kGold = Color::Hex(0xFFC83C);
 constexpr Color kPaleGold = Color::Hex(0xFFF0B4);
 constexpr Color kFire = Color::Hex(0xFF7A1E);
+constexpr Color kFlameOrange = Color::Hex(0xFF8A2A);
+constexpr Color kFlameGold = Color::Hex(0xFFD24A);
 constexpr Color kPink = Color::Hex(0xFF78BE);
 constexpr Color kViolet = Color::Hex(0xA868FF);
 constexpr Color kFrost = Color::Hex(0x8CDCFF);
@@ -277,10 +279,19 @@ Layers RainbowBlast() {
     return {wave, Flash(4.5f, 0.45f), Confetti(54, 11), Twinkles(30, 4.5f)};
 }
 
+/// Gives neighbouring layers the hues in turn, each keeping its own alpha, as a tint would.
+Layers Hued(Layers layers, std::initializer_list<Color> hues) {
+    for (size_t i = 0; i < layers.size(); ++i) {
+        layers[i].color = std::data(hues)[i % hues.size()].WithAlpha(layers[i].color.a);
+    }
+    return layers;
+}
+
 void AddBlasts(EffectManager& fx) {
     fx.PF_BombEffect = Effect("BombEffect", Blast(1.5f), BlastCore(1.5f));
+    // Fire of its own, unless the two bombs that set it off lend it theirs.
     fx.PF_BombBigEffect =
-        Effect("BombBigEffect", AllAfter(kBigBlastLead, Blast(2.6f)),
+        Effect("BombBigEffect", AllAfter(kBigBlastLead, Hued(Blast(2.6f), {kFlameOrange, kFlameGold})),
                Layers{Gather(14, 1.8f, kBigBlastLead + 0.05f), Flash(2.4f, kBigBlastLead + 0.1f)} +
                    AllAfter(kBigBlastLead, BlastCore(2.6f)));
     fx.PF_BigBrustEffect =

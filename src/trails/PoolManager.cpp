@@ -10,9 +10,15 @@ PoolManager& PoolManager::instance() {
     return *home->AddComponent<PoolManager>(home);
 }
 
+const TrailSettings& PoolManager::settings() {
+    if (!s_Settings) s_Settings = TrailSettings::Load();
+    return *s_Settings;
+}
+
 void PoolManager::Awake() {
     Publish(s_Instance);
-    spritePool.Prepare(defaultPoolCount);
+    AtDestruction([] { s_Settings.reset(); });
+    spritePool.Prepare(settings().defaultPoolCount);
 }
 
 SpriteRenderer* PoolManager::GetSpriteRenderer() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw/SpriteRenderer.h"
 #include "trails/Pools.h"
 #include "trails/SortingGroup.h"
 #include "trails/TrailElement.h"
+#include "trails/TrailSettings.h"
 
 namespace Trail2D {
 
@@ -13,8 +15,6 @@ namespace Trail2D {
 /// ends with the scene.
 class PoolManager final : public Component {
 public:
-    static constexpr int defaultPoolCount = 64;
-
     ComponentPool<SpriteRenderer> spritePool;
     ComponentPool<SortingGroup> groupPool;
     ObjectPool<TrailElement> elementPool;
@@ -23,6 +23,8 @@ public:
         : spritePool("SpriteTrail", home), groupPool("TrailGroup", home) {}
 
     static PoolManager& instance();
+    /// Read when the first pool manager starts, and kept until its scene ends.
+    static const TrailSettings& settings();
 
     TrailElement* GetElement() { return elementPool.Get(); }
     SpriteRenderer* GetSpriteRenderer();
@@ -34,6 +36,7 @@ public:
 
 private:
     static inline PoolManager* s_Instance = nullptr;
+    static inline std::optional<TrailSettings> s_Settings;
 
     std::unordered_map<const SpriteTrail*, Ref<SortingGroup>> activatedGroups;
 };

@@ -1,6 +1,8 @@
 /// Which cells the abilities strike, alone and in every pair, and what they count for.
 
 #include "abilities/AbilityManager.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "pieces/items/RainbowItem.h"
 #include "support/Arena.h"
 
 namespace {
@@ -240,6 +242,51 @@ TEST(Bonus, EachPieceScoresOneMultipleMoreThanTheLast) {
     const int base = Game::At({0, 0}).m_item->DestoryScore;
     for (int x : {0, 4, 8}) arena.Hit({x, 0});
     EXPECT_EQ(Game::Score(), base * (1 + 2 + 3));
+}
+
+TEST(Rainbow, SwellsWindsUpAndSpinsAndHidesWhenTheSpinIsOverThoughItsLightningGoesOn) {
+    Arena arena;
+    // Enough apart from each other that none match, and enough that the strikes outlast the show.
+    int targets = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = (y + 1) % 2; x < 9; x += 2) {
+            if (Cell{x, y} == kCentre) continue;
+            arena.Put({x, y}, Normal, ColorType::RED);
+            ++targets;
+        }
+    }
+    ASSERT_GT(0.5f + 0.09f * static_cast<float>(targets), 3.5f);
+    arena.Put(kCentre, Rainbow);
+    Game& game = arena.Start();
+    Game::Match().m_AppearColor = {ColorType::RED};
+    const auto& rainbow = static_cast<const RainbowItem&>(*Game::At(kCentre).m_item);
+    const SceneObject* orb = rainbow.Picture();
+    const SceneObject* frame = rainbow.m_rainbowFrame->Object();
+    const auto orders = [&] {
+        return std::vector{rainbow.m_SpriteRender->m_SortingOrder, rainbow.m_rainbowFrame->m_SortingOrder,
+                           rainbow.m_rainbowRune->m_SortingOrder};
+    };
+
+    Game::At(kCentre).Brust();
+    EXPECT_FLOAT_EQ(orb->LocalPosition().z, -2.5f);
+    EXPECT_THAT(orders(), testing::ElementsAre(11, 10, 9));
+    game.StepSeconds(0.3f);
+    EXPECT_NEAR(orb->LocalScale().x, 2, 1e-3f);
+    EXPECT_NEAR(frame->LocalRotation(), -108, 1);
+    game.StepSeconds(0.3f);
+    // The second notch of the wind-up and the spin turn together.
+    EXPECT_NEAR(frame->LocalRotation(), -2 * 108 - 0.3f * 1800, 1);
+    game.StepSeconds(2.6f);
+    EXPECT_TRUE(orb->IsActive());
+    game.StepSeconds(0.2f);
+    EXPECT_FALSE(orb->IsActive());
+    EXPECT_NEAR(frame->LocalRotation(), -3 * 108 - 3 * 1800, 1);
+    EXPECT_THAT(orders(), testing::ElementsAre(1, 1, 9));
+    EXPECT_TRUE(Game::At(kCentre).IsDropAnim) << "the strikes go on";
+
+    game.Settle();
+    EXPECT_EQ(Game::Count(Normal), 0);
+    EXPECT_EQ(Game::Count(Rainbow), 0);
 }
 
 TEST(Ability, NoneOutlivesItsStage) {

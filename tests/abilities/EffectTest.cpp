@@ -107,6 +107,27 @@ TEST_F(Effects, TheBigBlastTakesItsColoursInTurnAndKeepsItsOwnAlpha) {
     }
 }
 
+TEST_F(Effects, TheBigBlastWithoutColoursIsAFireOfItsOwnEvenAfterATintedOne) {
+    const auto hues = [this] {
+        std::vector<Color> colors;
+        for (const ParticleSystem* system : SystemsOfNewest()) colors.push_back(system->m_Settings.color);
+        return colors;
+    };
+    fx->BombBigEffect(kHere);
+    const std::vector<Color> own = hues();
+    ASSERT_FALSE(own.empty());
+    for (const Color color : own) EXPECT_NE(color.WithAlpha(1), kWhite);
+    ASSERT_TRUE(engine.StepUntil([this] { return Playing().empty(); }, 5));
+
+    const Color blue = EffectManager::GetColor(ColorType::BLUE);
+    fx->BombBigEffect(kHere, {blue});
+    EXPECT_EQ(hues().front().WithAlpha(1), blue);
+    ASSERT_TRUE(engine.StepUntil([this] { return Playing().empty(); }, 5));
+
+    fx->BombBigEffect(kHere);
+    EXPECT_EQ(hues(), own);
+}
+
 TEST_F(Effects, ADefaultBurstPlaysWhatItsBitsAskForAndIsWhiteWithoutAColour) {
     for (int bits = 3; bits >= 0; --bits) {
         ItemEffect* effect = fx->GetDefaultEffect();

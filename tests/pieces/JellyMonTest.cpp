@@ -1,5 +1,6 @@
 #include "pieces/items/JellyMon.h"
 
+#include "engine/motion/SpriteAnimation.h"
 #include "support/Arena.h"
 
 namespace {
@@ -19,6 +20,14 @@ protected:
         for (int i = 0; i < pieces; ++i) Monster(cell).EatCount();
     }
     static bool IsAiming() { return Game::Match().m_TouchState == TouchState::JellyMonDrop; }
+    static float Depth(Cell cell) { return Monster(cell).Object()->Position().z; }
+    static float CellDepth(Cell cell) { return Game::At(cell).GetBoardPos().z; }
+    static void Launch(Game& game, Cell from) {
+        Feed(from, JellyMon::MaxEatCnt);
+        game.Tap(from);
+        game.Tap(kTarget);
+        game.Settle();
+    }
 
     Arena arena;
 };
@@ -81,6 +90,47 @@ TEST_F(JellyMonster, OverfedItBurstsWhereItStandsEvenAsTheGroundGoesAndAnotherAp
     EXPECT_EQ(Arena::Struck()[1], "##.......");
     EXPECT_EQ(Arena::Struck()[2], ".........");
     EXPECT_FALSE(JellyMon::JellyMon_Fly);
+}
+
+TEST_F(JellyMonster, WhileOneIsInTheAirAFullOneKeepsStillAfterItsShow) {
+    Game& game = arena.Start();
+    JellyMon& waiting = Monster(kSecond);
+    Feed(kSecond, JellyMon::MaxEatCnt);
+    waiting.FullCheck();
+    ASSERT_TRUE(waiting.SpriteAnim->IsPlaying());
+
+    Feed(kFirst, JellyMon::MaxEatCnt);
+    game.Tap(kFirst);
+    game.Tap(kTarget);
+    const float show = static_cast<float>(waiting.List_FullFrameInfo[0].size()) / 8;
+    ASSERT_TRUE(game.StepUntil([&] { return !waiting.SpriteAnim->IsPlaying(); }, show + 0.1f));
+    while (JellyMon::JellyMon_Fly) {
+        game.Step();
+        ASSERT_FALSE(waiting.SpriteAnim->IsPlaying());
+    }
+}
+
+TEST_F(JellyMonster, AfterALaunchItStaysOneNearerThanItsCellUntilItFallsAndFallsInTheFieldsPlane) {
+    Game& game = arena.Start();
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch(game, kFirst);
+        EXPECT_FLOAT_EQ(Depth(kFirst), CellDepth(kFirst) - 1) << launch;
+    }
+    game.Tap(kSecond);
+    EXPECT_FALSE(IsAiming()) << "a tap on a hungry monster beside it still reaches that one";
+
+    constexpr Cell kBelow{kFirst.x, kFirst.y + 1};
+    Game::At(kBelow).ItemDestroy();
+    Game::At(kBelow).Brust();
+    const SceneObject* monster = Monster(kFirst).Object();
+    const float top = monster->Position().y;
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (monster->Position().y != top) {
+            EXPECT_FLOAT_EQ(monster->Position().z, CellDepth(kBelow));
+        }
+        return Game::KindAt(kBelow) == ItemType::JellyMon && Game::Match().AcceptsInput();
+    }));
+    EXPECT_FLOAT_EQ(Depth(kBelow), CellDepth(kBelow));
 }
 
 TEST_F(JellyMonster, ALaunchEndsWithItsStage) {

@@ -1,10 +1,15 @@
 /// The stage pieces, the rules by which they enter, and the gesture and the fall that all pieces share.
 
+#include "abilities/EffectManager.h"
+#include "engine/motion/SpriteAnimation.h"
 #include "engine/motion/Tweener.h"
 #include "engine/widgets/UILabel.h"
 #include "pieces/ItemManager.h"
+#include "pieces/items/ButterFlyItem.h"
+#include "pieces/items/JellyBearItem.h"
 #include "pieces/items/TimeBombItem.h"
 #include "support/Arena.h"
+#include "trails/SpriteTrail.h"
 
 namespace {
 
@@ -84,6 +89,48 @@ TEST(TimeBomb, WarnsFromFiveMovesDownAndThrobsFromThree) {
         EXPECT_EQ(bomb.m_TweenScale->IsEnabled(), throbs) << text;
         EXPECT_FLOAT_EQ(bomb.Object()->LocalScale().x, 1) << text;
     }
+}
+
+TEST(Butterfly, LeavesATrailInTheColourItWasAskedForAndWhiteForADrawnOne) {
+    Arena arena;
+    arena.Start();
+    const std::pair<ColorType, Color> trails[] = {{ColorType::Rnd, kWhite},
+                                                  {ColorType::BLUE, EffectManager::GetColor(ColorType::BLUE)},
+                                                  {ColorType::None, kWhite}};
+    for (const auto& [asked, trail] : trails) {
+        auto* butterfly = static_cast<ButterFlyItem*>(Game::At({0, 0}).CreateItem(Butterfly, asked));
+        EXPECT_EQ(butterfly->SpriteTsrail->properties().lifeColor, trail) << NameOf(asked);
+        EXPECT_NE(butterfly->m_Color, ColorType::Rnd);
+        butterfly->Destroy();
+    }
+}
+
+/// Stopping its animation also ends what the piece was doing, such as a fall.
+template <class Piece>
+void ExpectAnimationStopEndsTheFall(ItemType type) {
+    Arena arena;
+    Game& game = arena.Start();
+    auto* piece = static_cast<Piece*>(Game::At({0, 0}).CreateItem(type, ColorType::GREEN));
+    const Vec3 start = piece->Object()->Position();
+    bool landed = false;
+    piece->SpriteAnim->Play();
+    // Arrives once it is as low as its goal.
+    piece->StartRoutine(piece->DropAnim(
+        start + Vec3(0, -1, 0), false, false, nullptr, [&] { landed = true; }, DROP_DIR::U));
+    game.Step();
+    piece->Animation_Stop();
+    const Vec3 stopped = piece->Object()->Position();
+    game.StepSeconds(1);
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(piece->Object()->Position(), stopped);
+    EXPECT_NE(stopped, start);
+    EXPECT_FALSE(piece->SpriteAnim->IsPlaying());
+    piece->Destroy();
+}
+
+TEST(Pieces, AButterflyOrABearStopsAllItDoesWithItsAnimation) {
+    ExpectAnimationStopEndsTheFall<ButterFlyItem>(Butterfly);
+    ExpectAnimationStopEndsTheFall<JellyBearItem>(JellyBear);
 }
 
 TEST(Fall, GathersPaceAndSoundsOnceWhereItEnds) {

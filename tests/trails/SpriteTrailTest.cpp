@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Time.h"
+#include "support/Shell.h"
 #include "support/TestEngine.h"
 #include "trails/PoolManager.h"
 #include "trails/SpriteTrailManager.h"
@@ -140,7 +143,7 @@ TEST_F(Trail, EverythingGoesBackToThePools) {
         end();
         const PoolManager& pools = PoolManager::instance();
         EXPECT_EQ(SpriteTrailManager::instance().GetElementCount(trail), 0);
-        EXPECT_EQ(pools.spritePool.countInactive(), PoolManager::defaultPoolCount);
+        EXPECT_EQ(pools.spritePool.countInactive(), PoolManager::settings().defaultPoolCount);
         EXPECT_EQ(pools.groupPool.countActive(), 0);
         EXPECT_EQ(pools.elementPool.countActive(), 0);
     }
@@ -188,6 +191,41 @@ TEST_F(Trail, DestroyedObjectsAreNeverHandedOut) {
     engine.Step();
     EXPECT_EQ(pool.countInactive(), 0);
     EXPECT_THAT(mover->Children(), ElementsAre(survivor->Object()));
+}
+
+TEST(Settings, TheAuthoredCountSizesThePoolsAndTheDefaultsStandInForWhatIsMissing) {
+    const std::pair<const char*, TrailSettings> cases[] = {
+        {nullptr, {.dontDestroyPool = true, .hideInHierachy = true, .defaultPoolCount = 64}},
+        {R"({"defaultPoolCount": 5, "hideInHierachy": false})",
+         {.hideInHierachy = false, .defaultPoolCount = 5}},
+        {R"({"defaultPoolCount": "5", "dontDestroyPool": 0})", {}},
+        {"[5]", {}},
+        {"{", {}},
+    };
+    ScratchFolder folder;
+    TestEngine engine;
+    engine.device.resources = FolderResources(folder.Path());
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text ? text : "no resource");
+        if (text) std::ofstream(folder / "trail_settings.json") << text;
+        engine.Load([](SceneObject&) {});
+        const PoolManager& pools = PoolManager::instance();
+        const TrailSettings& settings = PoolManager::settings();
+        EXPECT_EQ(settings.dontDestroyPool, expected.dontDestroyPool);
+        EXPECT_EQ(settings.hideInHierachy, expected.hideInHierachy);
+        EXPECT_EQ(settings.defaultPoolCount, expected.defaultPoolCount);
+        EXPECT_EQ(pools.spritePool.countAll(), expected.defaultPoolCount);
+        EXPECT_EQ(pools.spritePool.countInactive(), expected.defaultPoolCount);
+    }
+}
+
+TEST(Settings, ThePackagedOnesAreRead) {
+    TestEngine engine;
+    engine.Load([](SceneObject&) {});
+    const auto text = engine.device.resources.Read("trail_settings.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(PoolManager::instance().spritePool.countAll(), TrailSettings::Parse(*text).defaultPoolCount);
+    EXPECT_NE(TrailSettings::Parse(*text).defaultPoolCount, TrailSettings{}.defaultPoolCount);
 }
 
 }  // namespace

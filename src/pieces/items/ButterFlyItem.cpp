@@ -19,7 +19,8 @@ constexpr float kStartEffort = 0.015f, kEffortPerSecond = 0.01f, kFullEffort = 0
 
 void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
-    SpriteTsrail->properties().lifeColor = EffectManager::GetColor(m_Color);
+    // The colour asked for: a butterfly of a drawn colour leaves a white trail.
+    SpriteTsrail->properties().lifeColor = EffectManager::GetColor(color);
     Animation_FlyStop();
     StartRoutine(Co_Idle());
 }

@@ -23,6 +23,7 @@ void JellyBearItem::Animation_play() {
 
 void JellyBearItem::Animation_Stop() {
     SpriteAnim->Pause();
+    StopAllRoutines();
 }
 
 void JellyBearItem::Brust(Action Complete) {

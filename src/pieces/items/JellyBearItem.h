@@ -13,6 +13,7 @@ public:
     SpriteAnimation* SpriteAnim = nullptr;
 
     void Animation_play();
+    /// Pauses the frames and ends every routine of the piece.
     void Animation_Stop();
 
     void Init(Board* board, ItemType type, ColorType color) override;

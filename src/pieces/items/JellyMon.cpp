@@ -34,7 +34,6 @@ void JellyMon::Clear() {
 
 void JellyMon::Init(Board* board, ItemType type, ColorType color) {
     m_EatCnt = 0;
-    m_IsFlying = false;
     animplay = false;
     SpriteAnim->Pause();
     Item::Init(board, type, color);
@@ -87,7 +86,12 @@ void JellyMon::Update() {
 }
 
 void JellyMon::FullCheck() {
-    if (IsFull() && !m_IsFlying) return FullAnimation_play();
+    // While any monster is in the air, the others keep still.
+    if (JellyMon_Fly) {
+        if (m_Color != ColorType::None) SetSprite(ColorIndex());
+        return;
+    }
+    if (IsFull()) return FullAnimation_play();
     SetSprite(ColorIndex());
     ShowFull(false);
 }
@@ -118,7 +122,7 @@ void JellyMon::JellyMonDrop(Board* bd) {
 }
 
 Routine JellyMon::Co_Jump() {
-    JellyMon_Fly = m_IsFlying = true;
+    JellyMon_Fly = true;
     // A bursting cell keeps its piece: the monster can't fall, or leave through a warp, before it is done.
     m_Board->IsItemBrusting = true;
     if (m_BrustJellyMon) Select(nullptr);
@@ -126,7 +130,9 @@ Routine JellyMon::Co_Jump() {
     PlaySound("CrossBombCash");
     ShowFull(false);
 
-    Object()->Translate(kLift);
+    // It stays this much nearer than its cell until it next falls. Measured from the cell, so that a monster
+    // that launches again and again without falling doesn't creep toward the camera.
+    Object()->SetPosition(m_Board->GetBoardPos() + kLift);
     Tween::Sequence(Object())
         .Append(Tween::Scale(Object(), kJumpScale, kRiseTime).SetEase(Ease::OutCubic))
         .Append(Tween::Scale(Object(), 1, kSinkTime).SetEase(Ease::InCubic));
@@ -164,9 +170,8 @@ Routine JellyMon::Co_SelfBurst() {
 }
 
 void JellyMon::EndFlight(Board* target, Action Complete) {
-    JellyMon_Fly = m_IsFlying = false;
+    JellyMon_Fly = false;
     m_Board->IsItemBrusting = false;
-    Object()->SetPosition(m_Board->GetBoardPos());
     if (m_Board->IsJamBoard) target->JamPanelCreate(0);
     AbilityManager::Instance->Ability_JellyMon(target, kBlastRange, std::move(Complete));
 }

@@ -64,5 +64,4 @@ private:
 
     /// A run of frames was started, and its end has not been seen yet.
     bool animplay = false;
-    bool m_IsFlying = false;
 };

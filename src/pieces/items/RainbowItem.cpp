@@ -2,48 +2,72 @@
 
 #include "abilities/AbilityManager.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/motion/Tween.h"
 #include "match/Board.h"
 
 namespace {
 
 constexpr Vec3 kShowLift{0, 0, -2.5f};
-/// Of the orb; its frame and its rune follow behind. All three are in front of the lightning.
-constexpr int kShowOrder = 11;
+/// The orb, its frame and its rune, in front of the lightning while the show runs.
+constexpr int kShowOrbOrder = 11, kShowFrameOrder = 10, kShowRuneOrder = 9;
+/// Once the show is over the piece is hidden, in these.
+constexpr int kAfterOrbOrder = 1, kAfterFrameOrder = 1, kAfterRuneOrder = 0;
 constexpr float kShowScale = 2, kGrowDelay = 0.1f, kGrowTime = 0.2f;
+/// The frame winds up in three notches, and from the end of the first it also spins, three times five rounds.
 constexpr float kWindUpDegrees = -108, kWindUpTime = 0.3f;
-constexpr float kSpinDegreesPerSecond = -1800;
+constexpr float kSpinStart = 0.3f, kSpinDegrees = -1800, kSpinTime = 1;
+constexpr int kWindUps = 3, kSpins = 3;
 
 }  // namespace
 
 void RainbowItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
-    EndShow();
+    Rest();
 }
 
-void RainbowItem::BeginShow() {
-    EndShow();
-    Picture()->SetLocalPosition(kShowLift);
-    m_SpriteRender->m_SortingOrder = kShowOrder;
-    m_rainbowFrame->m_SortingOrder = kShowOrder - 1;
-    m_rainbowRune->m_SortingOrder = kShowOrder - 2;
-
-    Tween::Scale(Picture(), kShowScale, kGrowTime).SetDelay(kGrowDelay);
-    SceneObject* frame = m_rainbowFrame->Object();
-    Tween::RotateBy(frame, kWindUpDegrees, kWindUpTime).SetEase(Ease::InQuad).OnComplete([frame] {
-        Tween::RotateBy(frame, kSpinDegreesPerSecond, 1)
-            .SetEase(Ease::Linear)
-            .SetLoops(kForever, LoopType::Incremental);
-    });
-}
-
-void RainbowItem::EndShow() {
+void RainbowItem::Rest() {
+    m_Show.Kill();
     for (SpriteRenderer* part : {m_SpriteRender, m_rainbowFrame, m_rainbowRune}) {
         part->Object()->KillTweens();
         part->Object()->SetLocalRotation(0);
-        part->m_SortingOrder = 0;
     }
+    // Not those that the show ends with: a piece in front of the others at rest would cover its cage.
+    SetOrders(0, 0, 0);
     Picture()->SetLocalScale(1);
+}
+
+void RainbowItem::SetOrders(int orb, int frame, int rune) {
+    m_SpriteRender->m_SortingOrder = orb;
+    m_rainbowFrame->m_SortingOrder = frame;
+    m_rainbowRune->m_SortingOrder = rune;
+}
+
+void RainbowItem::BeginShow() {
+    Rest();
+    Picture()->SetLocalPosition(kShowLift);
+    SetOrders(kShowOrbOrder, kShowFrameOrder, kShowRuneOrder);
+
+    SceneObject* frame = m_rainbowFrame->Object();
+    const Tween grow = Tween::Scale(Picture(), kShowScale, kGrowTime).SetEase(Ease::OutQuad);
+    const Tween windUp =
+        Tween::RotateBy(frame, kWindUpDegrees, kWindUpTime).SetLoops(kWindUps, LoopType::Incremental);
+    const Tween spin = Tween::RotateBy(frame, kSpinDegrees, kSpinTime)
+                           .SetEase(Ease::Linear)
+                           .SetLoops(kSpins, LoopType::Incremental);
+    m_Show = Tween::Sequence(Picture())
+                 .Insert(kGrowDelay, grow)
+                 .Insert(0, windUp)
+                 .Insert(kSpinStart, spin)
+                 .OnComplete([this] {
+                     m_SpriteRender->m_SortingOrder = kAfterOrbOrder;
+                     m_rainbowFrame->m_SortingOrder = kAfterFrameOrder;
+                     SetVisible(false);
+                 });
+}
+
+void RainbowItem::EndShow() {
+    SetVisible(false);
+    SetOrders(kAfterOrbOrder, kAfterFrameOrder, kAfterRuneOrder);
+    m_Show.Kill();
 }
 
 void RainbowItem::Brust(Action Complete) {

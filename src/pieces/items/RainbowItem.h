@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "pieces/items/SpecialItems.h"
 
 /// Bursts every piece of one colour, or turns them into the special piece that it was swapped with.
@@ -8,8 +9,9 @@ public:
     SpriteRenderer* m_rainbowFrame = nullptr;
     SpriteRenderer* m_rainbowRune = nullptr;
 
-    /// Rises over the board and spins while its lightning strikes.
+    /// Rises over the board, swells and spins while its lightning strikes, and hides when the spin is over.
     void BeginShow();
+    /// Stops the show, if it still runs, and leaves the piece hidden.
     void EndShow();
 
     void Init(Board* board, ItemType type, ColorType color) override;
@@ -18,4 +20,9 @@ public:
 
 private:
     void Combine(ItemType partner, Action Complete) override;
+    /// Back in its cell, unturned, at its size and its sorting orders at rest.
+    void Rest();
+    void SetOrders(int orb, int frame, int rune);
+
+    Tween m_Show;
 };
