@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "autoplay/StageLayout.h"
 #include "editor/EditorSession.h"
 #include "engine/draw/Camera.h"
@@ -11,12 +13,17 @@ namespace {
 using testing::HasSubstr;
 using enum PanelType;
 
+std::vector<SpawnLine Stage::*> RowSpawnLines() {
+    std::vector<SpawnLine Stage::*> rows = {&Stage::defaultSpawnLineY, &Stage::foodSpawnLineY};
+    for (const SpawnFields& fields : kSpawnFields) rows.push_back(fields.rows);
+    return rows;
+}
+
 /// Without the differences that the game can't tell.
 Stage Meaning(Stage stage) {
     if (stage.DropDirs.empty()) stage.CreateGravity();
     if (stage.isUseGravity) return stage;
-    stage.defaultSpawnLineY = stage.foodSpawnLineY = Stage::kEveryRow;
-    for (const SpawnFields& fields : kSpawnFields) stage.*fields.rows = Stage::kEveryRow;
+    for (SpawnLine Stage::*rows : RowSpawnLines()) stage.*rows = Stage::kEveryRow;
     return stage;
 }
 
@@ -105,10 +112,35 @@ TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
     EXPECT_EQ(saved.KeySpawnLineY, (SpawnLine{1, 1, 0, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(saved.foodSpawnLine, (SpawnLine{1, 1, 1, 1, 1, 1, 1, 1, 0}));
 
+    // That file keeps no rows, so every row is allowed again.
     session.Write(withoutGravity);
     session.Reopen();
     session.Click(session.Find("ToggleSwitch"));
-    EXPECT_FALSE(toggle("DEFAULT", "0")->GetComponent<UIToggle>()->IsOn());
+    EXPECT_TRUE(toggle("KEY", "2")->GetComponent<UIToggle>()->IsOn());
+}
+
+TEST(EditorFile, RowSpawnLinesThatAFileLeavesOutAllowEveryRowOnceTheStageHasGravity) {
+    // What a file without gravity may hold in place of its rows. A missing column keeps its pieces out.
+    const std::pair<const char*, const char*> kForms[] = {
+        {R"x((\n\t"\w+SpawnLineY": )[^\n]*,)x", "$1null,"},
+        {R"x((\n\t"\w+SpawnLineY": )[^\n]*,)x", "$1[],"},
+        {R"x(\n\t"(\w+SpawnLineY|foodSpawnLine)": [^\n]*,)x", ""},
+    };
+    Stage stage = PlainStage(5);
+    stage.foodSpawnLine.fill(true);
+    const std::string text = DataManager::Serialize(stage);
+    for (const auto& [rows, replacement] : kForms) {
+        SCOPED_TRACE(*replacement ? replacement : "left out");
+        EditorSession session(std::regex_replace(text, std::regex(rows), replacement));
+        ASSERT_FALSE(session.ShowsFailure()) << session.Status();
+        session.Select(CompManager::GetDropComp(DROP_DIR::L));
+        session.Paint(40);
+        const Stage saved = session.Saved();
+        EXPECT_TRUE(saved.isUseGravity);
+        for (SpawnLine Stage::*line : RowSpawnLines()) EXPECT_EQ(saved.*line, Stage::kEveryRow);
+        EXPECT_EQ(saved.defaultSpawnLine, stage.defaultSpawnLine);
+        EXPECT_EQ(saved.foodSpawnLine, *replacement ? stage.foodSpawnLine : SpawnLine{});
+    }
 }
 
 TEST(EditorFile, AFailedSaveIsShownAndKeepsTheOldFile) {
