@@ -264,8 +264,7 @@ void RegisterEditorScenes(Engine& engine, const Settings& settings, const Servic
         {.isPlayFromEditor = true,
          .useTutorial = false,
          .askConsent = false,
-         // The progress has no room for a later one; the file is played whatever the number.
-         .startStage = std::min(options.stage, kStageCount),
+         .startStage = options.stage,
          .stageSource = StageFromFile(DataManager::StagePath(options.stage, options.set, options.folder)),
          .sceneAfterStage = kEditorScene});
     engine.RegisterScene(kEditorScene, [options](SceneObject& root) { BuildEditorScene(root, options); });

@@ -5,8 +5,11 @@
 #include "autoplay/StageLayout.h"
 #include "editor/EditorSession.h"
 #include "engine/draw/Camera.h"
+#include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIToggle.h"
 #include "match/MatchManager.h"
+#include "windows/GameContinueWindow.h"
+#include "windows/GameResultWindow.h"
 
 namespace {
 
@@ -207,6 +210,46 @@ TEST(EditorPlay, RunsTheSavedFileUprightAndReturnsWhenTheStageIsLeft) {
         ASSERT_TRUE(session.StepUntil([&] { return session->SceneName() == kEditorScene; }));
         EXPECT_EQ(Screen::Size(), kEditorShape);
         EXPECT_EQ(session.Describe(trial), "Default_Full Bread_Block / None");
+    }
+}
+
+TEST(EditorPlay, AStageBeyondTheMapPlaysUnderItsOwnNumberAndKeepsItsResultsApart) {
+    constexpr int kBeyond = kStageCount + 5;
+    for (const bool wins : {true, false}) {
+        SCOPED_TRACE(wins ? "won" : "lost");
+        Stage stage = PlainStage(5);
+        AddGoal(stage, MissionKind::Red, 500);
+        EditorSession session(DataManager::Serialize(stage), kBeyond);
+        session.Click(session.Find("Play"));
+        ASSERT_TRUE(session.StepUntil(
+            [] { return MatchManager::Instance && MatchManager::Instance->AcceptsInput(); }));
+        MatchManager& match = *MatchManager::Instance;
+        if (wins) {
+            match.SetMatchState(MatchState::GameClear);
+        } else {
+            match.m_CSD->limit_Move = 0;
+            match.SetStep(StepType::Mission);
+        }
+        session.StepSeconds(5);
+
+        const std::string title = "Level 305";
+        if (wins) {
+            ASSERT_TRUE(session.IsOpen(WindowIds::game_result_window));
+            EXPECT_EQ(WindowManager::instance->GetWindow<GameResultWindow>(WindowIds::game_result_window)
+                          ->m_titleTxt->Text(),
+                      title);
+        } else {
+            ASSERT_TRUE(session.IsOpen(WindowIds::game_continue_window));
+            EXPECT_EQ(WindowManager::instance->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)
+                          ->m_title->Text(),
+                      title);
+        }
+        const StageSaveData results = GameData::SSD_GetData(kBeyond);
+        EXPECT_EQ(results.TotalClearCnt, wins ? 1 : 0);
+        EXPECT_EQ(results.FailCount, wins ? 0 : 1);
+        EXPECT_FALSE(GameData::SSD_Load(kStageCount));
+        // Fit to go into the cloud copy, which keeps the stars of the map's stages alone.
+        EXPECT_EQ(Progress().FindFault(), std::nullopt);
     }
 }
 
