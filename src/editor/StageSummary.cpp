@@ -12,7 +12,7 @@ std::vector<SummaryLine> Summarize(std::span<EBoard* const> cells) {
     };
     for (const EBoard* cell : cells) {
         const ItemType piece = cell->PieceKind();
-        if (piece != ItemType::None && piece != ItemType::Normal) count(NameOf(piece));
+        if (piece != ItemType::Normal) count(NameOf(piece));
     }
     for (const EBoard* cell : cells) {
         using enum CellLayer;

@@ -120,7 +120,7 @@ UIToggle* AddToggle(SceneObject* parent, std::string name, Vec2 at, float side, 
 
 void BuildSpawnSwitch(SceneObject* plate, EditorManager& editor) {
     constexpr Vec2 kSize{150, 40};
-    constexpr const char *kColumns = "X  columns", *kRows = "Y  rows";
+    constexpr const char *kColumns = "X", *kRows = "Y";
     SceneObject* object = Node(plate, "ToggleSwitch", {(kSideInside - kSize.x) / 2, -36});
     object->AddComponent<Collider>(kSize);
     Picture(object, "button_blue", {}, kSize);

@@ -222,8 +222,10 @@ TEST(EditorSummary, CountsCellsWithPiecesFirst) {
     session.Paint(30);
     session.Select(CompManager::GetItemComp(ItemType::Donut, ColorType::None));
     session.Paint(80);
-    EXPECT_THAT(session.Editor().Summary(), ElementsAre(SummaryLine{"Donut", 1}, SummaryLine{"Stele", 12},
-                                                        SummaryLine{"Bread_Block", 1}));
+    // Bread leaves its cell without a piece.
+    EXPECT_THAT(session.Editor().Summary(),
+                ElementsAre(SummaryLine{"None", 1}, SummaryLine{"Donut", 1}, SummaryLine{"Stele", 12},
+                            SummaryLine{"Bread_Block", 1}));
 }
 
 }  // namespace
