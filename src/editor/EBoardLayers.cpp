@@ -102,7 +102,7 @@ std::vector<EBoard*> EBoard::Block(CellSpan size) const {
 }
 
 void EBoard::SetPanel_Click(const PanelComp& entry) {
-    PanelData panel{entry.m_PanelType, entry.Defence};
+    PanelData panel{entry.m_PanelType, entry.Defence, entry.Value};
     const bool isBlockOfFour = StartsBlockOfFour(panel.paneltype);
     std::vector<EBoard*> cells = Block(isBlockOfFour ? CellSpan{2, 2} : CellSpan{1, 1});
     if (panel.paneltype == Stele) {

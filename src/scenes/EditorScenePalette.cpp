@@ -22,6 +22,8 @@ constexpr float kLowestVariant = -840;
 constexpr Color kTileColor = Color::Hex(0x6f63c4, 0.3f);
 
 constexpr float kCell = EditorManager::CellWidth;
+/// The pair numbers that new warps are offered with. The wheel reaches any other.
+constexpr int kWarpPairs = 7;
 
 struct Entry {
     std::function<Comp*(SceneObject&)> add;
@@ -179,14 +181,24 @@ std::vector<Group> Blockers() {
             Layered(Bottle_Cage, "panel_bottle", 3)};
 }
 
+Group Paired(PanelType warp, const std::string& sprite) {
+    Group group;
+    for (int pair = 1; pair <= kWarpPairs; ++pair) {
+        group.push_back(
+            EntryOf<PanelComp>(fmt::format("{}, pair {}", NameOf(warp), pair), sprite, warp, 1, pair));
+        group.back().badge = std::to_string(pair);
+    }
+    return group;
+}
+
 std::vector<Group> Features() {
     constexpr Vec2 kMarker{kCell, 36}, kAtTop{0, 30}, kAtBottom{0, -30};
     Group creators;
     for (const auto& [type, sprite] : kCreatorSprites) creators.push_back(Layer(type, std::string(sprite)));
     return {{Layer(ConveyerBelt, "panel_belt_straight")},
             creators,
-            Placed({Layer(Warp_In, "panel_warp_in")}, kAtBottom, kMarker),
-            Placed({Layer(Warp_Out, "panel_warp_out")}, kAtTop, kMarker),
+            Placed(Paired(Warp_In, "panel_warp_in"), kAtBottom, kMarker),
+            Placed(Paired(Warp_Out, "panel_warp_out"), kAtTop, kMarker),
             Placed({Layer(FoodArrive, "panel_food_exit")}, kAtBottom, kMarker),
             Placed({Layer(JellyBearStart, "panel_bear_start")}, kAtBottom, kMarker)};
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "autoplay/StageLayout.h"
 #include "editor/DropEBoard.h"
 #include "editor/EditorSession.h"
 
@@ -141,17 +142,26 @@ TEST(EditorBelt, ARingClosesOnceItsEndsFaceEachOther) {
     EXPECT_EQ(FindStageFault(session.Record()), std::nullopt);
 }
 
-TEST(EditorMouse, ControlAndTheWheelNumberAWarp) {
-    EditorSession session;
+TEST(EditorMouse, AWarpTakesItsEntrysNumberAndControlAndTheWheelChangeIt) {
+    // The numbers of the warps that the stage already holds are theirs alone.
+    Stage stage = PlainStage(5);
+    stage.panels[0].listinfo.push_back({Warp_In, 1, 6});
+    stage.panels[9].listinfo.push_back({Warp_Out, 1, 6});
+    EditorSession session(DataManager::Serialize(stage));
+    session.Select(session.Find("Warp_In, pair 3")->GetComponent<PanelComp>());
+    session.Paint(4);
+    EXPECT_EQ(session.Record().panels[4].Find(Warp_In)->value, 3);
+
     session.Select(Warp_Out);
     session.Paint(5);
     const auto turn = [&](float notches) {
         session.Wheel(session.PointOf(5), notches);
         return session.Record().panels[5].Find(Warp_Out)->value;
     };
-    EXPECT_EQ(turn(1), 0);
-    session.HoldKey(Key::Control, true);
     EXPECT_EQ(turn(1), 1);
+    session.HoldKey(Key::Control, true);
+    EXPECT_EQ(turn(1), 2);
+    EXPECT_EQ(turn(-1), 1);
     EXPECT_EQ(turn(-1), 0);
     EXPECT_EQ(turn(-1), 0);
 }
