@@ -101,7 +101,7 @@ void EditorManager::Show(Stage record) {
     CSD.DropDirs.resize(MatchDefine::CellCount, {DROP_DIR::U});
     for (EBoard* cell : m_ListEBoard) cell->Load(CSD);
     m_SpawnToggles.ToggleBoxLoad(CSD);
-    SummaryChanged.Raise(Summary());
+    TextInfoUpdate();
 }
 
 bool EditorManager::SaveStage() {
@@ -135,7 +135,7 @@ void EditorManager::SwitchSpawnView(bool toColumns) {
 }
 
 void EditorManager::CellChanged() {
-    SummaryChanged.Raise(Summary());
+    TextInfoUpdate();
     Tell(Plain, kUnsaved);
 }
 

@@ -223,7 +223,7 @@ TEST(EditorPalette, HasEveryKind) {
     }
 }
 
-TEST(EditorSummary, CountsCellsWithPiecesFirst) {
+TEST(EditorTextInfo, CountsCellsByKindInTheOrderMet) {
     EditorSession session;
     session.Select(Stele, static_cast<int>(SteleType::Stele_2X3));
     session.Paint(0);
@@ -233,9 +233,10 @@ TEST(EditorSummary, CountsCellsWithPiecesFirst) {
     session.Select(CompManager::GetItemComp(ItemType::Donut, ColorType::None));
     session.Paint(80);
     // Bread leaves its cell without a piece.
-    EXPECT_THAT(session.Editor().Summary(),
-                ElementsAre(SummaryLine{"None", 1}, SummaryLine{"Donut", 1}, SummaryLine{"Stele", 12},
-                            SummaryLine{"Bread_Block", 1}));
+    EXPECT_THAT(session.Editor().Dic_TextInfo_Item,
+                ElementsAre(TextInfoLine{"None", 1}, TextInfoLine{"Donut", 1}));
+    EXPECT_THAT(session.Editor().Dic_TextInfo_Panel,
+                ElementsAre(TextInfoLine{"Stele", 12}, TextInfoLine{"Bread_Block", 1}));
 }
 
 }  // namespace

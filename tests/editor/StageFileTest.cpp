@@ -99,11 +99,14 @@ TEST(EditorFile, NewBlanksOnlyTheRecord) {
 
 TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
     EditorSession session;
-    const auto toggle = [&](const char* kind, const char* name) { return session.Find(kind)->Find(name); };
-    session.Click(toggle("FOOD", "All"));
-    session.Click(toggle("FOOD", "8"));
+    const auto toggle = [&](const char* line, const char* name) { return session.Find(line)->Find(name); };
+    const UILabel& view = *session.Find("ToggleSwitch")->Find("XroY")->GetComponent<UILabel>();
+    session.Click(toggle("AllCheckGroups", "FOOD"));
+    session.Click(toggle("FoodDropSpawn", "8"));
+    EXPECT_EQ(view.Text(), "X");
     session.Click(session.Find("ToggleSwitch"));
-    session.Click(toggle("KEY", "2"));
+    EXPECT_EQ(view.Text(), "Y");
+    session.Click(toggle("KeyDropSpawn", "2"));
     EXPECT_FALSE(session.Saved().isUseGravity);
     EXPECT_THAT(*session.FileText(), HasSubstr(R"("KeySpawnLineY": null)"));
     const std::string withoutGravity = *session.FileText();
@@ -119,7 +122,7 @@ TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
     session.Write(withoutGravity);
     session.Reopen();
     session.Click(session.Find("ToggleSwitch"));
-    EXPECT_TRUE(toggle("KEY", "2")->GetComponent<UIToggle>()->IsOn());
+    EXPECT_TRUE(toggle("KeyDropSpawn", "2")->GetComponent<UIToggle>()->IsOn());
 }
 
 TEST(EditorFile, RowSpawnLinesThatAFileLeavesOutAllowEveryRowOnceTheStageHasGravity) {
