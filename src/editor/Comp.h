@@ -10,7 +10,7 @@
 class UISprite;
 
 enum class CompType { Item, Panel, Drop, Etc };
-enum class EtcType { Focus };
+NAMED_ENUM(EtcType, Focus)
 
 class Comp : public Component {
 public:

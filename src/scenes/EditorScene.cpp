@@ -122,7 +122,7 @@ UIToggle* AddToggle(SceneObject* parent, std::string name, Vec2 at, float side, 
 }
 
 void BuildSpawnSwitch(SceneObject* plate, EditorManager& editor) {
-    constexpr Vec2 kSize{64, 40};
+    constexpr Vec2 kSize{96, 40};
     SceneObject* object = Node(plate, "ToggleSwitch", {(kSideInside - kSize.x) / 2, -36});
     object->AddComponent<Collider>(kSize);
     Picture(object, "button_blue", {}, kSize);
@@ -263,7 +263,9 @@ void BuildEditorScene(SceneObject& root, const EditorOptions& options) {
 
     Label(canvas, fmt::format("Stage {}, set {:c}", options.stage, 'A' + options.set), {0, 416},
           Outlined(34, {}));
-    BuildPalette(Plate(canvas, "Palette", {-kSideTop.x, kSideTop.y}, {kSideWidth, 2 * kSideTop.y}), editor);
+    constexpr float kPaletteHeight = 2 * kSideTop.y;
+    BuildPalette(Plate(canvas, "Palette", {-kSideTop.x, kSideTop.y}, {kSideWidth, kPaletteHeight}),
+                 kPaletteHeight, editor);
     BuildGrid(canvas, editor);
     BuildSpawnLines(Plate(canvas, "CheckGroups", kSideTop, {kSideWidth, 382}), editor);
     BuildTextInfo(Plate(canvas, "TextInfo", kSideTop - Vec2(0, 392), {kSideWidth, 390}), editor);

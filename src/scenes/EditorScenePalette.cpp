@@ -15,7 +15,7 @@ namespace EditorKit {
 namespace {
 
 constexpr int kGroupsInRow = 6;
-constexpr float kPitch = 60, kTile = 56, kIconSide = 48, kHeadingHeight = 36;
+constexpr float kPitch = 60, kTile = 56, kIconSide = 48, kHeadingHeight = 28;
 constexpr float kWidth = kGroupsInRow * kPitch;
 /// A panel of variants ends above this, measured from the top of the palette.
 constexpr float kLowestVariant = -840;
@@ -256,6 +256,15 @@ SceneObject* AddExtension(SceneObject* parent, Vec2 togglePlace, const Group& gr
     return extension;
 }
 
+/// The kind of the entry, as it is stored.
+std::string_view KindName(const Comp& entry) {
+    if (const auto* piece = dynamic_cast<const ItemComp*>(&entry)) return NameOf(piece->m_ItemType);
+    if (const auto* panel = dynamic_cast<const PanelComp*>(&entry)) return NameOf(panel->m_PanelType);
+    if (const auto* drop = dynamic_cast<const DropComp*>(&entry)) return NameOf(drop->m_DropDir);
+    return NameOf(static_cast<const EtcComp&>(entry).m_EtcType);
+}
+
+/// Named by the kind of its first entry.
 void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
     SceneObject* object = Node(parent, "Group", at);
     auto* manager = object->AddComponent<CompManager>();
@@ -266,6 +275,7 @@ void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
     Patch(manager->m_Toggle, {}, Vec2(kPitch), kGold);
     Patch(manager->m_Toggle, {}, Vec2(kPitch - 6), Color::Hex(0x5646b8));
     manager->m_Extension = AddExtension(object, at, group);
+    object->SetName(std::string(KindName(*manager->m_Extension->GetComponentInChildren<Comp>())));
 
     if (!manager->HasVariants()) return;
     UISprite* more = Icon(toggle.object, "icon_right", Vec2(kTile / 2 - 7), 16);
@@ -275,7 +285,12 @@ void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
 
 }  // namespace
 
-void BuildPalette(SceneObject* plate, EditorManager& editor) {
+void BuildPalette(SceneObject* plate, float height, EditorManager& editor) {
+    // At the foot of the plate, with room above them for another row of groups.
+    constexpr float kHintHeight = 50, kCaptionHeight = 46, kFootMargin = 12, kGap = 6;
+    const float hintY = kFootMargin + kHintHeight / 2 - height;
+    const float captionY = hintY + (kHintHeight + kCaptionHeight) / 2 + kGap;
+
     const std::pair<const char*, std::vector<Group>> sections[] = {
         {"Pieces", Pieces()},
         {"Floors", Floors()},
@@ -293,13 +308,13 @@ void BuildPalette(SceneObject* plate, EditorManager& editor) {
         }
     }
 
-    Picture(plate, "pill", {0, y - 36}, {kWidth, 46});
-    UILabel* selected =
-        Label(plate, "", {0, y - 36}, OnDark(20, {kWidth - 40, 36}, TextAlign::Centre, kWhite));
+    Picture(plate, "pill", {0, captionY}, {kWidth, kCaptionHeight});
+    UILabel* selected = Label(plate, "", {0, captionY},
+                              OnDark(20, {kWidth - 40, kCaptionHeight - 10}, TextAlign::Centre, kWhite));
     editor.SelectionChanged.Subscribe(
         selected, [selected](Comp* entry) { selected->SetText(entry ? entry->m_Caption : ""); });
     Label(plate, "Left button paints, right button deletes.\nRight-click a group for its variants.",
-          {0, y - 92}, OnDark(16, {kWidth, 50}));
+          {0, hintY}, OnDark(16, {kWidth, kHintHeight}));
 }
 
 }  // namespace EditorKit
