@@ -41,6 +41,7 @@ public:
     const Sprite* ConveyerBelt2 = nullptr;
 
     int X = 0, Y = 0, INDEX = 0;
+    /// The editor, taken when the cell is made.
     EditorManager* Edit_Mgr = nullptr;
 
     /// Shows this cell of the record, and writes nothing back.
@@ -53,6 +54,7 @@ public:
     ItemType PieceKind() const { return m_ItemType; }
     /// Null when the layer is empty.
     const PanelData* On(CellLayer layer) const;
+    /// The picture of the layer.
     UISprite* PanelImage(CellLayer layer) const;
 
     void Awake() override;
