@@ -211,6 +211,8 @@ int GameData::GetBestStarCount(int stage) {
 }
 
 void GameData::SetBestStarCount(int stage, int starCount, bool isGoogleLoad) {
+    // The cloud copy holds the map's stages alone. One past them, tried in the editor, has its own results.
+    if (stage < 1 || stage > kStageCount) return;
     BestStars[stage] = std::max(BestStars[stage], starCount);
     if (isGoogleLoad) return;
 

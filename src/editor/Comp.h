@@ -10,7 +10,7 @@
 class UISprite;
 
 enum class CompType { Item, Panel, Drop, Etc };
-enum class EtcType { Focus };
+NAMED_ENUM(EtcType, Focus)
 
 class Comp : public Component {
 public:
@@ -41,8 +41,12 @@ public:
     const PanelType m_PanelType;
     /// Layers, a colour or a SteleType.
     const int Defence;
+    /// Stored with the layer when it is painted: a warp's pair number. A stele takes the index of its first
+    /// cell instead.
+    const int Value;
 
-    PanelComp(PanelType type, int defence) : Comp(CompType::Panel), m_PanelType(type), Defence(defence) {}
+    PanelComp(PanelType type, int defence, int value = 0)
+        : Comp(CompType::Panel), m_PanelType(type), Defence(defence), Value(value) {}
 };
 
 class DropComp final : public Comp {

@@ -19,6 +19,7 @@ bool IsControlHeld() {
 }  // namespace
 
 void EBoard::Awake() {
+    Edit_Mgr = EditorManager::Instance;
     AtDestruction([] {
         List_EBoard.clear();
         isDown = false;
@@ -32,7 +33,7 @@ void EBoard::Load(Stage& record) {
         Layer(LayerOf(panel.paneltype)).push_back(panel);
     ClearItem();
     SetItem(record.items[INDEX], record.colors[INDEX]);
-    Drop_EBoard->ShowOnly(record.DropDirs[INDEX]);
+    IninDropDir(record.DropDirs[INDEX]);
     Redraw();
 }
 
@@ -45,20 +46,20 @@ void EBoard::SaveCopyData() {
     CCS->items[INDEX] = m_ItemType;
     CCS->colors[INDEX] = m_ColorType;
     Redraw();
-    EditorManager::Instance->CellChanged();
+    Edit_Mgr->CellChanged();
 }
 
 void EBoard::Paint(const Comp& entry) {
     switch (entry.m_CompType) {
         case CompType::Item: {
             const auto& piece = static_cast<const ItemComp&>(entry);
-            if (!AllLayersAllow(&PanelFlags::ItemExist)) return;
+            if (!CheckPossbleItem()) return;
             SetItem(piece.m_ItemType, piece.m_ColorType);
             break;
         }
         case CompType::Panel: return SetPanel_Click(static_cast<const PanelComp&>(entry));
-        case CompType::Drop: Drop_EBoard->Add(static_cast<const DropComp&>(entry).m_DropDir); break;
-        case CompType::Etc: return SetFocus(true);
+        case CompType::Drop: SetDropDir(static_cast<const DropComp&>(entry)); break;
+        case CompType::Etc: return SetEtc();
     }
     SaveCopyData();
 }
@@ -67,24 +68,42 @@ void EBoard::Delete(const Comp& entry) {
     switch (entry.m_CompType) {
         case CompType::Item:
             if (m_ItemType == ItemType::None) return;
-            ClearItem();
-            if (!IsControlHeld()) SetItem(ItemType::Normal, ColorType::Rnd);
+            DeleteItem();
             break;
         case CompType::Panel: DeletePanel(static_cast<const PanelComp&>(entry).m_PanelType); break;
-        case CompType::Drop: Drop_EBoard->ShowOnly({}); break;
-        case CompType::Etc: return SetFocus(false);
+        case CompType::Drop: DeleteDropDir(); break;
+        case CompType::Etc: return DeleteEtc();
     }
     SaveCopyData();
 }
 
-void EBoard::SetFocus(bool isFocus) {
-    if (!isFocus) {
-        std::erase(CCS->focus, INDEX);
-    } else if (std::ranges::count(CCS->focus, INDEX) == 0) {
-        CCS->focus.push_back(INDEX);
-    }
+void EBoard::DeleteItem() {
+    ClearItem();
+    if (!IsControlHeld()) SetItem(ItemType::Normal, ColorType::Rnd);
+}
+
+void EBoard::SetDropDir(const DropComp& entry) {
+    Drop_EBoard->Add(entry.m_DropDir);
+}
+
+void EBoard::DeleteDropDir() {
+    IninDropDir({});
+}
+
+void EBoard::IninDropDir(std::span<const DROP_DIR> directions) {
+    Drop_EBoard->ShowOnly(directions);
+}
+
+void EBoard::SetEtc() {
+    if (std::ranges::count(CCS->focus, INDEX) == 0) CCS->focus.push_back(INDEX);
     Redraw();
-    EditorManager::Instance->CellChanged();
+    Edit_Mgr->CellChanged();
+}
+
+void EBoard::DeleteEtc() {
+    std::erase(CCS->focus, INDEX);
+    Redraw();
+    Edit_Mgr->CellChanged();
 }
 
 void EBoard::OnPress(const PointerEvent& event) {
@@ -98,7 +117,7 @@ void EBoard::OnPointerEnter(const PointerEvent& /*event*/) {
 }
 
 void EBoard::Stroke() {
-    const Comp* entry = EditorManager::Instance->SelectComp();
+    const Comp* entry = Edit_Mgr->SelectComp();
     if (!entry) return;
     if (!isLeftDown) return Delete(*entry);
     if (std::ranges::count(List_EBoard, this) == 0) List_EBoard.push_back(this);
@@ -107,7 +126,7 @@ void EBoard::Stroke() {
 
 void EBoard::OnRelease(const PointerEvent& /*event*/) {
     isDown = false;
-    const auto* entry = dynamic_cast<const PanelComp*>(EditorManager::Instance->SelectComp());
+    const auto* entry = dynamic_cast<const PanelComp*>(Edit_Mgr->SelectComp());
     if (entry && entry->m_PanelType == PanelType::ConveyerBelt && List_EBoard.size() > 1) BuildBelt();
     List_EBoard.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "data/Stage.h"
@@ -10,6 +11,7 @@
 #include "engine/draw/Sprite.h"
 
 class DropEBoard;
+class EditorManager;
 class UILabel;
 struct PanelFlags;
 
@@ -18,14 +20,14 @@ struct PanelFlags;
 /// the palette's pictures, so that what the palette lacks survives.
 class EBoard final : public Component {
 public:
-    /// By CellLayer.
-    std::array<UISprite*, kCellLayerCount> Panel_Img{};
-    /// Lights the translucent floor from behind, to tell it from a hole.
-    UISprite* Ground_Img = nullptr;
-    UISprite* Item_Img = nullptr;
-    UILabel* Item_Text = nullptr;
+    /// The pictures of the layers.
+    UISprite *DPanel_Img = nullptr, *MPanel_Img = nullptr, *SPanel_Img = nullptr, *BPanel_Img = nullptr;
     /// The mark at the open end of a belt, drawn for the left side; its parent turns about the cell's centre.
     UISprite* BPanel_Img_Sub = nullptr;
+    UISprite *Item_Img = nullptr, *FPanel_Img = nullptr, *WPanel_Img = nullptr;
+    /// Lights the translucent floor from behind, to tell it from a hole.
+    UISprite* Ground_Img = nullptr;
+    UILabel* Item_Text = nullptr;
     UISprite* Etc_Img = nullptr;
     /// A stele's anchor and a warp's pair number.
     UILabel* SPanel_Text = nullptr;
@@ -39,6 +41,8 @@ public:
     const Sprite* ConveyerBelt2 = nullptr;
 
     int X = 0, Y = 0, INDEX = 0;
+    /// The editor, taken when the cell is made.
+    EditorManager* Edit_Mgr = nullptr;
 
     /// Shows this cell of the record, and writes nothing back.
     void Load(Stage& record);
@@ -50,6 +54,8 @@ public:
     ItemType PieceKind() const { return m_ItemType; }
     /// Null when the layer is empty.
     const PanelData* On(CellLayer layer) const;
+    /// The picture of the layer.
+    UISprite* PanelImage(CellLayer layer) const;
 
     void Awake() override;
     void OnPress(const PointerEvent& event) override;
@@ -63,17 +69,29 @@ private:
 
     // The layer rules. None of them saves.
     void SetItem(ItemType type, ColorType color);
+    void DeleteItem();
     void ClearItem();
     void SetPanel(const PanelData& panel);
     void DeletePanel(PanelType type);
     void Clear(std::initializer_list<CellLayer> layers);
     void SetPanel_Click(const PanelComp& entry);
-    void SetFocus(bool isFocus);
-    /// Whether the cell has a layer, and every one has the flag.
+    void SetDropDir(const DropComp& entry);
+    void DeleteDropDir();
+    void IninDropDir(std::span<const DROP_DIR> directions);
+    void SetEtc();
+    void DeleteEtc();
+
+    /// Whether a kind lets its cell hold a piece, or a goal floor.
+    static bool CheckPossbleItem(PanelType type);
+    static bool CheckPossbleTogetherMission(PanelType type);
+    /// Whether the cell has a layer, and every one lets it hold a piece, or a goal floor.
+    bool CheckPossbleItem() const;
+    bool CheckBoardMission() const;
     bool AllLayersAllow(bool PanelFlags::*flag) const;
     bool Holds(PanelType type) const;
     /// The cells of a block with this one at its top left, row by row; none when it leaves the grid.
     std::vector<EBoard*> Block(CellSpan size) const;
+    std::vector<EBoard*> GetSteleBoads(SteleType shape) const { return Block(SteleSize(shape)); }
     std::vector<PanelData>& Layer(CellLayer layer) { return m_Layers[static_cast<size_t>(layer)]; }
 
     /// Joins the cells of the drag into one belt.
@@ -88,7 +106,8 @@ private:
 
     void SaveCopyData();
     void Redraw();
-    void RedrawBelt();
+    /// Draws the belt part and its open end.
+    void ConveyerBeltUpdate();
 
     /// The cells of the current left drag, in the order entered.
     static inline std::vector<EBoard*> List_EBoard;

@@ -59,7 +59,7 @@ void EBoard::CloseLoop() {
     const CellSpan step = StepToward(OpenSide(own));
     const int x = X + step.x;
     if (x < 0 || x >= MatchDefine::MaxX) return;
-    EBoard* faced = EditorManager::Instance->GetEBoard(x + (Y + step.y) * MatchDefine::MaxX);
+    EBoard* faced = Edit_Mgr->GetEBoard(x + (Y + step.y) * MatchDefine::MaxX);
     std::optional<ConveyerBeltInfo> other = faced ? faced->Belt() : std::nullopt;
 
     const bool isOtherEnd =

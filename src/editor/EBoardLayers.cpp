@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/DropEBoard.h"
 #include "editor/EBoard.h"
 #include "editor/EditorManager.h"
 #include "pieces/Panel.h"
@@ -36,6 +35,22 @@ bool EBoard::Holds(PanelType type) const {
     return panel && panel->paneltype == type;
 }
 
+bool EBoard::CheckPossbleItem(PanelType type) {
+    return Allows(type, &PanelFlags::ItemExist);
+}
+
+bool EBoard::CheckPossbleTogetherMission(PanelType type) {
+    return Allows(type, &PanelFlags::TogetherMission);
+}
+
+bool EBoard::CheckPossbleItem() const {
+    return AllLayersAllow(&PanelFlags::ItemExist);
+}
+
+bool EBoard::CheckBoardMission() const {
+    return AllLayersAllow(&PanelFlags::TogetherMission);
+}
+
 bool EBoard::AllLayersAllow(bool PanelFlags::*flag) const {
     bool hasLayer = false;
     for (const std::vector<PanelData>& layer : m_Layers) {
@@ -48,7 +63,7 @@ bool EBoard::AllLayersAllow(bool PanelFlags::*flag) const {
 }
 
 void EBoard::SetItem(ItemType type, ColorType color) {
-    if (!AllLayersAllow(&PanelFlags::ItemExist)) return;
+    if (!CheckPossbleItem()) return;
     m_ItemType = type;
     m_ColorType = color;
 }
@@ -64,8 +79,8 @@ void EBoard::Clear(std::initializer_list<CellLayer> layers) {
 
 void EBoard::SetPanel(const PanelData& panel) {
     const PanelType type = panel.paneltype;
-    if (!Allows(type, &PanelFlags::ItemExist)) ClearItem();
-    if (!Allows(type, &PanelFlags::TogetherMission) || type == MagicColor) Clear({M});
+    if (!CheckPossbleItem(type)) ClearItem();
+    if (!CheckPossbleTogetherMission(type) || type == MagicColor) Clear({M});
     if (!Holds(Default_Full)) Layer(D) = {{Default_Full, kGroundDefence}};
 
     const bool takesWholeCell = type == Default_Empty || type == Creator_Empty ||
@@ -73,7 +88,7 @@ void EBoard::SetPanel(const PanelData& panel) {
                                 IsBetween(type, JewelTree_A, JewelTree_D);
     if (takesWholeCell) Clear({S, M, B, F, W});
     if (IsBetween(type, Cake_A, Cake_D)) Clear({F, W});
-    if (LayerOf(type) == M && !AllLayersAllow(&PanelFlags::TogetherMission)) return;
+    if (LayerOf(type) == M && !CheckBoardMission()) return;
 
     Layer(LayerOf(type)) = {panel};
     if (type == ConveyerBelt) SetBelt({});
@@ -82,31 +97,30 @@ void EBoard::SetPanel(const PanelData& panel) {
 
 void EBoard::DeletePanel(PanelType type) {
     if (type == Default_Full) {
-        Drop_EBoard->ShowOnly({});
+        IninDropDir({});
         SetPanel({Default_Empty, kGroundDefence});
     } else if (LayerOf(type) == D) {
         SetPanel({Default_Full, kGroundDefence});
     } else {
         Clear({LayerOf(type)});
     }
-    if (!Allows(type, &PanelFlags::ItemExist)) SetItem(ItemType::Normal, ColorType::Rnd);
+    if (!CheckPossbleItem(type)) SetItem(ItemType::Normal, ColorType::Rnd);
 }
 
 std::vector<EBoard*> EBoard::Block(CellSpan size) const {
     std::vector<EBoard*> cells;
     if (X + size.x > MatchDefine::MaxX || Y + size.y > MatchDefine::MaxY) return cells;
     for (int i = 0; i < size.x * size.y; ++i)
-        cells.push_back(
-            EditorManager::Instance->GetEBoard(INDEX + i % size.x + i / size.x * MatchDefine::MaxX));
+        cells.push_back(Edit_Mgr->GetEBoard(INDEX + i % size.x + i / size.x * MatchDefine::MaxX));
     return cells;
 }
 
 void EBoard::SetPanel_Click(const PanelComp& entry) {
-    PanelData panel{entry.m_PanelType, entry.Defence};
+    PanelData panel{entry.m_PanelType, entry.Defence, entry.Value};
     const bool isBlockOfFour = StartsBlockOfFour(panel.paneltype);
     std::vector<EBoard*> cells = Block(isBlockOfFour ? CellSpan{2, 2} : CellSpan{1, 1});
     if (panel.paneltype == Stele) {
-        cells = Block(SteleSize(static_cast<SteleType>(panel.defence)));
+        cells = GetSteleBoads(static_cast<SteleType>(panel.defence));
         if (std::ranges::any_of(cells, [](const EBoard* cell) { return cell->Holds(Stele); })) return;
         panel.value = INDEX;
     }

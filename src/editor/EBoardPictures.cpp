@@ -26,17 +26,27 @@ float AngleFor(ConveyerBeltDir side) {
     return -90.0f * static_cast<float>(side);
 }
 
+/// By CellLayer.
+constexpr UISprite* EBoard::*kPanelImages[] = {&EBoard::DPanel_Img, &EBoard::SPanel_Img, &EBoard::MPanel_Img,
+                                               &EBoard::BPanel_Img, &EBoard::FPanel_Img, &EBoard::WPanel_Img};
+static_assert(std::size(kPanelImages) == kCellLayerCount);
+
 }  // namespace
+
+UISprite* EBoard::PanelImage(CellLayer layer) const {
+    return this->*kPanelImages[static_cast<size_t>(layer)];
+}
 
 void EBoard::Redraw() {
     for (size_t layer = 0; layer < kCellLayerCount; ++layer) {
         const PanelData* panel = On(static_cast<CellLayer>(layer));
         const bool isVisible = panel && panel->paneltype != PanelType::Default_Empty;
-        Show(*Panel_Img[layer], isVisible ? CompManager::GetLook(panel->paneltype, panel->defence) : nullptr);
+        Show(*PanelImage(static_cast<CellLayer>(layer)),
+             isVisible ? CompManager::GetLook(panel->paneltype, panel->defence) : nullptr);
     }
     Ground_Img->SetEnabled(Holds(PanelType::Default_Full));
-    if (Holds(PanelType::Default_Full)) Panel_Img.front()->m_Sprite = INDEX % 2 == 0 ? D_Panel1 : D_Panel2;
-    RedrawBelt();
+    if (Holds(PanelType::Default_Full)) DPanel_Img->m_Sprite = INDEX % 2 == 0 ? D_Panel1 : D_Panel2;
+    ConveyerBeltUpdate();
 
     const Comp* piece = CompManager::GetLook(m_ItemType, m_ColorType);
     Show(*Item_Img, piece);
@@ -50,7 +60,7 @@ void EBoard::Redraw() {
     WPanel_Text->SetText(marker && IsWarp(marker->paneltype) ? std::to_string(marker->value) : "");
 }
 
-void EBoard::RedrawBelt() {
+void EBoard::ConveyerBeltUpdate() {
     const std::optional<ConveyerBeltInfo> part = Belt();
     BPanel_Img_Sub->SetEnabled(part && part->Type != ConveyerBeltType::Mid);
     if (!part) return;
@@ -59,7 +69,7 @@ void EBoard::RedrawBelt() {
 
     const bool isMirrored = Extensions::Next(part->Dir_In) == part->Dir_Out;
     const bool isCorner = isMirrored || Extensions::Before(part->Dir_In) == part->Dir_Out;
-    UISprite& image = *Panel_Img[static_cast<size_t>(CellLayer::B)];
+    UISprite& image = *BPanel_Img;
     image.m_Sprite = isCorner ? ConveyerBelt2 : ConveyerBelt1;
     image.Object()->SetLocalRotation(AngleFor(part->Dir_In));
     image.Object()->SetLocalScale(Vec2(1, isMirrored ? -1 : 1));

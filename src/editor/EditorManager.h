@@ -6,7 +6,7 @@
 
 #include "data/Stage.h"
 #include "editor/SpawnToggles.h"
-#include "editor/StageSummary.h"
+#include "editor/TextInfo.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
 
@@ -40,17 +40,19 @@ public:
     std::string m_PlayScene;
 
     Event<Comp*> SelectionChanged;
-    Event<const std::vector<SummaryLine>&> SummaryChanged;
+    Event<const EditorManager&> TextInfoChanged;
     Event<const Status&> StatusChanged;
 
     Stage CSD;
+    /// How many cells hold each kind, in the order first met: the pieces but the plain ones, and the panels
+    /// but the floor.
+    std::vector<TextInfoLine> Dic_TextInfo_Item, Dic_TextInfo_Panel;
 
     Comp* SelectComp() const { return m_SelectComp; }
     void SetSelectComp(Comp* entry);
     /// Null outside the grid.
     EBoard* GetEBoard(int index) const;
     const Status& GetStatus() const { return m_Status; }
-    std::vector<SummaryLine> Summary() const { return Summarize(m_ListEBoard); }
 
     /// Blanks the record, and leaves the file as it is.
     void NewStage();
@@ -69,6 +71,10 @@ private:
     void CreateCells();
     void LoadStage();
     void Show(Stage record);
+    /// Counts the cells afresh.
+    void TextInfoUpdate();
+    void SetTextInfo(ItemType kind);
+    void SetTextInfo(PanelType kind);
     void Tell(Status::Tone tone, std::string text);
     std::string Path() const;
     /// The path within the folder.

@@ -4,6 +4,7 @@
 
 #include "data/Stage.h"
 
+class UILabel;
 class UIToggle;
 
 /// The kinds of pieces that have spawn lines.
@@ -11,20 +12,25 @@ NAMED_ENUM(TOGGLE_TYPE, DEFAULT, FOOD, SPIRAL, DONUT, TIMEBOMB, MYSTERY, CHAMELE
 
 /// Nine toggles for each spawning kind, which show either its columns or its rows.
 struct SpawnToggles {
-    struct Line {
-        std::array<UIToggle*, MatchDefine::MaxX> toggles{};
-        /// Sets all nine.
-        UIToggle* master = nullptr;
-    };
+    /// By column or row.
+    using Toggles = std::array<UIToggle*, MatchDefine::MaxX>;
 
-    /// By TOGGLE_TYPE.
-    std::array<Line, kMembers<TOGGLE_TYPE>.size()> List_Toggle;
+    Toggles List_Toggle_Default{}, List_Toggle_Food{}, List_Toggle_Spiral{}, List_Toggle_Donut{},
+        List_Toggle_TimeBomb{}, List_Toggle_Mystery{}, List_Toggle_Chameleon{}, List_Toggle_Key{};
+    /// By TOGGLE_TYPE: each sets all nine of its kind.
+    std::array<UIToggle*, kMembers<TOGGLE_TYPE>.size()> m_AllCheckToggles{};
     /// They show the columns.
     bool ToggleOn = true;
+    /// Tells which: "X" for the columns, "Y" for the rows.
+    UILabel* ToggleSwitchText = nullptr;
+
+    Toggles& ListOf(TOGGLE_TYPE kind);
+    const Toggles& ListOf(TOGGLE_TYPE kind) const;
 
     void ToggleBoxSave(Stage& record) const;
+    /// Also tells which lines they show.
     void ToggleBoxLoad(const Stage& record) const;
     void clickAllCheckToggle(TOGGLE_TYPE kind) const;
-    /// Puts each master on whose whole line is on.
+    /// Puts on each master whose whole line is on.
     void RefreshMasters() const;
 };

@@ -63,7 +63,7 @@ DropEBoard* BuildDropOverlay(SceneObject* cell) {
     for (const DropMark& mark : kDropMarks) {
         UISprite* image = Icon(object, mark.sprite, mark.placeOnCell, 38, mark.atlas);
         image->m_SortingOrder = kAboveText + 1;
-        overlay->m_Marks[PositionOf(mark.direction)] = image->Object();
+        overlay->*DropEBoard::Mark(mark.direction) = image->Object();
     }
     return overlay;
 }
@@ -74,9 +74,12 @@ void BuildCell(SceneObject& object) {
     Patch(&object, {}, Vec2(kCell - 2), kBlack.WithAlpha(0.5f));
     cell->Ground_Img = Patch(&object, {}, Vec2(kCell), Color::Hex(0x8d86e8));
 
-    size_t layer = 0;
-    for (int order : {kFloor, kStele, kGoalFloor, kBlocker, kCage, kMarker})
-        cell->Panel_Img[layer++] = CellImage(&object, order);
+    cell->DPanel_Img = CellImage(&object, kFloor);
+    cell->SPanel_Img = CellImage(&object, kStele);
+    cell->MPanel_Img = CellImage(&object, kGoalFloor);
+    cell->BPanel_Img = CellImage(&object, kBlocker);
+    cell->FPanel_Img = CellImage(&object, kCage);
+    cell->WPanel_Img = CellImage(&object, kMarker);
     cell->Item_Img = CellImage(&object, kPiece);
     cell->Etc_Img = CellImage(&object, kFocus);
     cell->BPanel_Img_Sub = CellImage(Node(&object, "BeltEnd"), kMarker, "belt_end");
@@ -119,18 +122,16 @@ UIToggle* AddToggle(SceneObject* parent, std::string name, Vec2 at, float side, 
 }
 
 void BuildSpawnSwitch(SceneObject* plate, EditorManager& editor) {
-    constexpr Vec2 kSize{150, 40};
-    constexpr const char *kColumns = "X  columns", *kRows = "Y  rows";
+    constexpr Vec2 kSize{96, 40};
     SceneObject* object = Node(plate, "ToggleSwitch", {(kSideInside - kSize.x) / 2, -36});
     object->AddComponent<Collider>(kSize);
     Picture(object, "button_blue", {}, kSize);
-    UILabel* text = Label(object, kColumns, {0, 2}, Outlined(18, kSize));
+    UILabel* text = Label(object, "", {0, 2}, Outlined(22, kSize));
+    text->Object()->SetName("XroY");
+    editor.m_SpawnToggles.ToggleSwitchText = text;
     auto* toggle = object->AddComponent<UIToggle>();
     toggle->SetOn(true);
-    toggle->m_OnChange = [&editor, text](bool toColumns) {
-        editor.SwitchSpawnView(toColumns);
-        text->SetText(toColumns ? kColumns : kRows);
-    };
+    toggle->m_OnChange = [&editor](bool toColumns) { editor.SwitchSpawnView(toColumns); };
 }
 
 void BuildSpawnLines(SceneObject* plate, EditorManager& editor) {
@@ -139,6 +140,9 @@ void BuildSpawnLines(SceneObject* plate, EditorManager& editor) {
     constexpr const char* kSprites[] = {"item_01",           "item_food_01",     "item_spiral",
                                         "item_donut",        "item_timebomb_01", "item_mystery_05",
                                         "item_chameleon_04", "item_key_02"};
+    constexpr const char* kRowNames[] = {"DefaultDropSpawn",   "FoodDropSpawn",     "SpiralDropSpawn",
+                                         "DonutDropSpawn",     "TimeBombDropSpawn", "MysterytDropSpawn",
+                                         "ChameleonDropSpawn", "KeyDropSpawn"};
     Heading(plate, "Spawn lines", {0, -34}, kSideInside);
     BuildSpawnSwitch(plate, editor);
     const auto xOf = [](int line) { return kFirstX + kPitch * static_cast<float>(line); };
@@ -146,56 +150,68 @@ void BuildSpawnLines(SceneObject* plate, EditorManager& editor) {
         Label(plate, std::to_string(i), {xOf(i), kRulerY}, OnDark(15, {}));
     Label(plate, "all", {kMasterX, kRulerY}, OnDark(15, {}));
 
+    SceneObject* masters = Node(plate, "AllCheckGroups");
     float y = kRulerY + 6;
     for (const auto& [kind, name] : kMembers<TOGGLE_TYPE>) {
-        SceneObject* row = Node(plate, std::string(name), {0, y -= kRowPitch});
+        SceneObject* row = Node(plate, kRowNames[PositionOf(kind)], {0, y -= kRowPitch});
         Icon(row, kSprites[PositionOf(kind)], {kIconX, 0}, 33, "Board")->m_SortingOrder = kPiece;
-        SpawnToggles::Line& line = editor.m_SpawnToggles.List_Toggle[PositionOf(kind)];
+        SpawnToggles& toggles = editor.m_SpawnToggles;
         for (int i = 0; i < MatchDefine::MaxX; ++i) {
-            line.toggles[i] = AddToggle(row, std::to_string(i), {xOf(i), 0}, kPitch, kPale.WithAlpha(0.2f));
-            line.toggles[i]->m_OnChange = [&editor](bool) { editor.SpawnToggleChanged(); };
+            UIToggle* toggle = AddToggle(row, std::to_string(i), {xOf(i), 0}, kPitch, kPale.WithAlpha(0.2f));
+            toggle->m_OnChange = [&editor](bool) { editor.SpawnToggleChanged(); };
+            toggles.ListOf(kind)[i] = toggle;
         }
-        line.master = AddToggle(row, "All", {kMasterX, 0}, kPitch, kPale.WithAlpha(0.4f));
-        line.master->m_OnChange = [&editor, which = kind](bool) {
+        UIToggle*& master = toggles.m_AllCheckToggles[PositionOf(kind)];
+        master = AddToggle(masters, std::string(name), {kMasterX, y}, kPitch, kPale.WithAlpha(0.4f));
+        master->m_OnChange = [&editor, which = kind](bool) {
             editor.m_SpawnToggles.clickAllCheckToggle(which);
             editor.SpawnToggleChanged();
         };
     }
 }
 
+// The summary
+
+constexpr size_t kTextInfoRowsThatFit = 12;
+constexpr float kTextInfoTop = -56, kTextInfoRowPitch = 26, kTextInfoCountWidth = 40;
+/// A name and a count for each line.
+using TextInfoLabels = std::vector<std::pair<UILabel*, UILabel*>>;
+
 /// One column while the lines fit, then two, which shrink as they fill.
-void BuildSummary(SceneObject* plate, EditorManager& editor) {
-    static constexpr size_t kRowsThatFit = 12,
-                            kMostLines = kMembers<ItemType>.size() + kMembers<PanelType>.size();
-    constexpr float kTop = -56, kRowPitch = 26, kCountWidth = 40;
+void DrawTextInfo(const EditorManager& editor, UILabel* nothing, const TextInfoLabels& labels) {
+    std::vector<TextInfoLine> lines = editor.Dic_TextInfo_Item;
+    lines.insert(lines.end(), editor.Dic_TextInfo_Panel.begin(), editor.Dic_TextInfo_Panel.end());
+    nothing->SetEnabled(lines.empty());
+    const size_t rows = std::max(kTextInfoRowsThatFit, (lines.size() + 1) / 2);
+    const float pitch = kTextInfoRowPitch * kTextInfoRowsThatFit / static_cast<float>(rows);
+    const float width = lines.size() > rows ? kSideInside / 2 - 8 : kSideInside;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const auto [name, count] = labels[i];
+        name->SetText(i < lines.size() ? lines[i].name : "");
+        count->SetText(i < lines.size() ? std::to_string(lines[i].count) : "");
+        name->m_Style.size = count->m_Style.size = pitch * 0.7f;
+        name->m_Style.box.x = width - kTextInfoCountWidth;
+        count->m_Style.box.x = width;
+
+        const Vec3 at((kSideInside - width) / (i < rows ? -2.0f : 2.0f),
+                      kTextInfoTop - pitch * (static_cast<float>(i % rows) + 0.5f), 0);
+        name->Object()->SetLocalPosition(at - Vec3(kTextInfoCountWidth / 2, 0, 0));
+        count->Object()->SetLocalPosition(at);
+    }
+}
+
+void BuildTextInfo(SceneObject* plate, EditorManager& editor) {
+    constexpr size_t kMostLines = kMembers<ItemType>.size() + kMembers<PanelType>.size();
     Heading(plate, "On this stage", {0, -32}, kSideInside);
-    UILabel* nothing = Label(plate, "Only plain pieces so far", {0, kTop - kRowPitch / 2},
+    UILabel* nothing = Label(plate, "Only plain pieces so far", {0, kTextInfoTop - kTextInfoRowPitch / 2},
                              OnDark(18, {kSideInside, 0}, TextAlign::Left));
-    std::vector<std::pair<UILabel*, UILabel*>> labels;
+    TextInfoLabels labels;
     while (labels.size() < kMostLines) {
         labels.emplace_back(Label(plate, "", {}, OnDark(0, {}, TextAlign::Left, kWhite)),
                             Label(plate, "", {}, OnDark(0, {}, TextAlign::Right, kGold)));
     }
-
-    editor.SummaryChanged.Subscribe(nothing, [nothing, labels](const std::vector<SummaryLine>& lines) {
-        nothing->SetEnabled(lines.empty());
-        const size_t rows = std::max(kRowsThatFit, (lines.size() + 1) / 2);
-        const float pitch = kRowPitch * kRowsThatFit / static_cast<float>(rows);
-        const float width = lines.size() > rows ? kSideInside / 2 - 8 : kSideInside;
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const auto [name, count] = labels[i];
-            name->SetText(i < lines.size() ? lines[i].name : "");
-            count->SetText(i < lines.size() ? std::to_string(lines[i].count) : "");
-            name->m_Style.size = count->m_Style.size = pitch * 0.7f;
-            name->m_Style.box.x = width - kCountWidth;
-            count->m_Style.box.x = width;
-
-            const Vec3 at((kSideInside - width) / (i < rows ? -2.0f : 2.0f),
-                          kTop - pitch * (static_cast<float>(i % rows) + 0.5f), 0);
-            name->Object()->SetLocalPosition(at - Vec3(kCountWidth / 2, 0, 0));
-            count->Object()->SetLocalPosition(at);
-        }
-    });
+    editor.TextInfoChanged.Subscribe(
+        nothing, [nothing, labels](const EditorManager& counts) { DrawTextInfo(counts, nothing, labels); });
 }
 
 void BuildButtons(SceneObject* canvas, EditorManager& editor) {
@@ -247,10 +263,12 @@ void BuildEditorScene(SceneObject& root, const EditorOptions& options) {
 
     Label(canvas, fmt::format("Stage {}, set {:c}", options.stage, 'A' + options.set), {0, 416},
           Outlined(34, {}));
-    BuildPalette(Plate(canvas, "Palette", {-kSideTop.x, kSideTop.y}, {kSideWidth, 2 * kSideTop.y}), editor);
+    constexpr float kPaletteHeight = 2 * kSideTop.y;
+    BuildPalette(Plate(canvas, "Palette", {-kSideTop.x, kSideTop.y}, {kSideWidth, kPaletteHeight}),
+                 kPaletteHeight, editor);
     BuildGrid(canvas, editor);
     BuildSpawnLines(Plate(canvas, "CheckGroups", kSideTop, {kSideWidth, 382}), editor);
-    BuildSummary(Plate(canvas, "TextInfo", kSideTop - Vec2(0, 392), {kSideWidth, 390}), editor);
+    BuildTextInfo(Plate(canvas, "TextInfo", kSideTop - Vec2(0, 392), {kSideWidth, 390}), editor);
     BuildButtons(canvas, editor);
     BuildStatus(canvas, editor);
 }
@@ -264,8 +282,7 @@ void RegisterEditorScenes(Engine& engine, const Settings& settings, const Servic
         {.isPlayFromEditor = true,
          .useTutorial = false,
          .askConsent = false,
-         // The progress has no room for a later one; the file is played whatever the number.
-         .startStage = std::min(options.stage, kStageCount),
+         .startStage = options.stage,
          .stageSource = StageFromFile(DataManager::StagePath(options.stage, options.set, options.folder)),
          .sceneAfterStage = kEditorScene});
     engine.RegisterScene(kEditorScene, [options](SceneObject& root) { BuildEditorScene(root, options); });

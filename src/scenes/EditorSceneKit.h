@@ -32,7 +32,7 @@ UISprite* Patch(SceneObject* parent, Vec2 at, Vec2 size, Color color);
 Kit::Look OnDark(float size, Vec2 box, TextAlign align = TextAlign::Centre, Color color = kPale);
 UILabel* Heading(SceneObject* parent, std::string text, Vec2 at, float width);
 
-/// The groups of entries, and below them the name of the selected one.
-void BuildPalette(SceneObject* plate, EditorManager& editor);
+/// The groups of entries, and at the foot of the plate the name of the selected one.
+void BuildPalette(SceneObject* plate, float height, EditorManager& editor);
 
 }  // namespace EditorKit

@@ -15,13 +15,15 @@ namespace EditorKit {
 namespace {
 
 constexpr int kGroupsInRow = 6;
-constexpr float kPitch = 60, kTile = 56, kIconSide = 48, kHeadingHeight = 36;
+constexpr float kPitch = 60, kTile = 56, kIconSide = 48, kHeadingHeight = 28;
 constexpr float kWidth = kGroupsInRow * kPitch;
 /// A panel of variants ends above this, measured from the top of the palette.
 constexpr float kLowestVariant = -840;
 constexpr Color kTileColor = Color::Hex(0x6f63c4, 0.3f);
 
 constexpr float kCell = EditorManager::CellWidth;
+/// The pair numbers that new warps are offered with. The wheel reaches any other.
+constexpr int kWarpPairs = 7;
 
 struct Entry {
     std::function<Comp*(SceneObject&)> add;
@@ -179,14 +181,24 @@ std::vector<Group> Blockers() {
             Layered(Bottle_Cage, "panel_bottle", 3)};
 }
 
+Group Paired(PanelType warp, const std::string& sprite) {
+    Group group;
+    for (int pair = 1; pair <= kWarpPairs; ++pair) {
+        group.push_back(
+            EntryOf<PanelComp>(fmt::format("{}, pair {}", NameOf(warp), pair), sprite, warp, 1, pair));
+        group.back().badge = std::to_string(pair);
+    }
+    return group;
+}
+
 std::vector<Group> Features() {
     constexpr Vec2 kMarker{kCell, 36}, kAtTop{0, 30}, kAtBottom{0, -30};
     Group creators;
     for (const auto& [type, sprite] : kCreatorSprites) creators.push_back(Layer(type, std::string(sprite)));
     return {{Layer(ConveyerBelt, "panel_belt_straight")},
             creators,
-            Placed({Layer(Warp_In, "panel_warp_in")}, kAtBottom, kMarker),
-            Placed({Layer(Warp_Out, "panel_warp_out")}, kAtTop, kMarker),
+            Placed(Paired(Warp_In, "panel_warp_in"), kAtBottom, kMarker),
+            Placed(Paired(Warp_Out, "panel_warp_out"), kAtTop, kMarker),
             Placed({Layer(FoodArrive, "panel_food_exit")}, kAtBottom, kMarker),
             Placed({Layer(JellyBearStart, "panel_bear_start")}, kAtBottom, kMarker)};
 }
@@ -244,6 +256,15 @@ SceneObject* AddExtension(SceneObject* parent, Vec2 togglePlace, const Group& gr
     return extension;
 }
 
+/// The kind of the entry, as it is stored.
+std::string_view KindName(const Comp& entry) {
+    if (const auto* piece = dynamic_cast<const ItemComp*>(&entry)) return NameOf(piece->m_ItemType);
+    if (const auto* panel = dynamic_cast<const PanelComp*>(&entry)) return NameOf(panel->m_PanelType);
+    if (const auto* drop = dynamic_cast<const DropComp*>(&entry)) return NameOf(drop->m_DropDir);
+    return NameOf(static_cast<const EtcComp&>(entry).m_EtcType);
+}
+
+/// Named by the kind of its first entry.
 void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
     SceneObject* object = Node(parent, "Group", at);
     auto* manager = object->AddComponent<CompManager>();
@@ -254,6 +275,7 @@ void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
     Patch(manager->m_Toggle, {}, Vec2(kPitch), kGold);
     Patch(manager->m_Toggle, {}, Vec2(kPitch - 6), Color::Hex(0x5646b8));
     manager->m_Extension = AddExtension(object, at, group);
+    object->SetName(std::string(KindName(*manager->m_Extension->GetComponentInChildren<Comp>())));
 
     if (!manager->HasVariants()) return;
     UISprite* more = Icon(toggle.object, "icon_right", Vec2(kTile / 2 - 7), 16);
@@ -263,7 +285,12 @@ void AddGroup(SceneObject* parent, Vec2 at, const Group& group) {
 
 }  // namespace
 
-void BuildPalette(SceneObject* plate, EditorManager& editor) {
+void BuildPalette(SceneObject* plate, float height, EditorManager& editor) {
+    // At the foot of the plate, with room above them for another row of groups.
+    constexpr float kHintHeight = 50, kCaptionHeight = 46, kFootMargin = 12, kGap = 6;
+    const float hintY = kFootMargin + kHintHeight / 2 - height;
+    const float captionY = hintY + (kHintHeight + kCaptionHeight) / 2 + kGap;
+
     const std::pair<const char*, std::vector<Group>> sections[] = {
         {"Pieces", Pieces()},
         {"Floors", Floors()},
@@ -281,13 +308,13 @@ void BuildPalette(SceneObject* plate, EditorManager& editor) {
         }
     }
 
-    Picture(plate, "pill", {0, y - 36}, {kWidth, 46});
-    UILabel* selected =
-        Label(plate, "", {0, y - 36}, OnDark(20, {kWidth - 40, 36}, TextAlign::Centre, kWhite));
+    Picture(plate, "pill", {0, captionY}, {kWidth, kCaptionHeight});
+    UILabel* selected = Label(plate, "", {0, captionY},
+                              OnDark(20, {kWidth - 40, kCaptionHeight - 10}, TextAlign::Centre, kWhite));
     editor.SelectionChanged.Subscribe(
         selected, [selected](Comp* entry) { selected->SetText(entry ? entry->m_Caption : ""); });
     Label(plate, "Left button paints, right button deletes.\nRight-click a group for its variants.",
-          {0, y - 92}, OnDark(16, {kWidth, 50}));
+          {0, hintY}, OnDark(16, {kWidth, kHintHeight}));
 }
 
 }  // namespace EditorKit

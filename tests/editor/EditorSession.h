@@ -12,9 +12,11 @@ class EditorSession : public AppSession {
 public:
     ScratchFolder folder;
 
-    /// Opens stage 1, whose file holds this text, or doesn't exist.
-    explicit EditorSession(const std::optional<std::string>& text = {}) : AppSession({.size = kEditorShape}) {
-        RegisterEditorScenes(GetEngine(), settings, services.clients, {.folder = folder.Path()});
+    /// Opens the stage, whose file holds this text, or doesn't exist.
+    explicit EditorSession(const std::optional<std::string>& text = {}, int stage = 1)
+        : AppSession({.size = kEditorShape}), m_Stage(stage) {
+        RegisterEditorScenes(GetEngine(), settings, services.clients,
+                             {.folder = folder.Path(), .stage = stage});
         if (text) Write(*text);
         Reopen();
     }
@@ -24,7 +26,7 @@ public:
         Step();
     }
 
-    std::string Path() const { return folder / "A/1.txt"; }
+    std::string Path() const { return folder / fmt::format("A/{}.txt", m_Stage); }
     void Write(const std::string& text) const { EXPECT_TRUE(JFileMgr::File_Create_String(Path(), text)); }
     std::optional<std::string> FileText() const { return JFileMgr::File_Read_String(Path()); }
     /// Saves, and reads the file as the game does.
@@ -61,4 +63,7 @@ public:
             text.append(NameOf(panel.paneltype)) += ' ';
         return text.append("/ ").append(NameOf(Record().items[cell]));
     }
+
+private:
+    int m_Stage;
 };

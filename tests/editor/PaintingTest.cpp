@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "autoplay/StageLayout.h"
 #include "editor/DropEBoard.h"
 #include "editor/EditorSession.h"
 
@@ -141,17 +142,26 @@ TEST(EditorBelt, ARingClosesOnceItsEndsFaceEachOther) {
     EXPECT_EQ(FindStageFault(session.Record()), std::nullopt);
 }
 
-TEST(EditorMouse, ControlAndTheWheelNumberAWarp) {
-    EditorSession session;
+TEST(EditorMouse, AWarpTakesItsEntrysNumberAndControlAndTheWheelChangeIt) {
+    // The numbers of the warps that the stage already holds are theirs alone.
+    Stage stage = PlainStage(5);
+    stage.panels[0].listinfo.push_back({Warp_In, 1, 6});
+    stage.panels[9].listinfo.push_back({Warp_Out, 1, 6});
+    EditorSession session(DataManager::Serialize(stage));
+    session.Select(session.Find("Warp_In, pair 3")->GetComponent<PanelComp>());
+    session.Paint(4);
+    EXPECT_EQ(session.Record().panels[4].Find(Warp_In)->value, 3);
+
     session.Select(Warp_Out);
     session.Paint(5);
     const auto turn = [&](float notches) {
         session.Wheel(session.PointOf(5), notches);
         return session.Record().panels[5].Find(Warp_Out)->value;
     };
-    EXPECT_EQ(turn(1), 0);
-    session.HoldKey(Key::Control, true);
     EXPECT_EQ(turn(1), 1);
+    session.HoldKey(Key::Control, true);
+    EXPECT_EQ(turn(1), 2);
+    EXPECT_EQ(turn(-1), 1);
     EXPECT_EQ(turn(-1), 0);
     EXPECT_EQ(turn(-1), 0);
 }
@@ -213,7 +223,7 @@ TEST(EditorPalette, HasEveryKind) {
     }
 }
 
-TEST(EditorSummary, CountsCellsWithPiecesFirst) {
+TEST(EditorTextInfo, CountsCellsByKindInTheOrderMet) {
     EditorSession session;
     session.Select(Stele, static_cast<int>(SteleType::Stele_2X3));
     session.Paint(0);
@@ -222,8 +232,11 @@ TEST(EditorSummary, CountsCellsWithPiecesFirst) {
     session.Paint(30);
     session.Select(CompManager::GetItemComp(ItemType::Donut, ColorType::None));
     session.Paint(80);
-    EXPECT_THAT(session.Editor().Summary(), ElementsAre(SummaryLine{"Donut", 1}, SummaryLine{"Stele", 12},
-                                                        SummaryLine{"Bread_Block", 1}));
+    // Bread leaves its cell without a piece.
+    EXPECT_THAT(session.Editor().Dic_TextInfo_Item,
+                ElementsAre(TextInfoLine{"None", 1}, TextInfoLine{"Donut", 1}));
+    EXPECT_THAT(session.Editor().Dic_TextInfo_Panel,
+                ElementsAre(TextInfoLine{"Stele", 12}, TextInfoLine{"Bread_Block", 1}));
 }
 
 }  // namespace

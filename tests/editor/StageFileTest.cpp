@@ -1,22 +1,32 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "autoplay/StageLayout.h"
 #include "editor/EditorSession.h"
 #include "engine/draw/Camera.h"
+#include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIToggle.h"
 #include "match/MatchManager.h"
+#include "windows/GameContinueWindow.h"
+#include "windows/GameResultWindow.h"
 
 namespace {
 
 using testing::HasSubstr;
 using enum PanelType;
 
+std::vector<SpawnLine Stage::*> RowSpawnLines() {
+    std::vector<SpawnLine Stage::*> rows = {&Stage::defaultSpawnLineY, &Stage::foodSpawnLineY};
+    for (const SpawnFields& fields : kSpawnFields) rows.push_back(fields.rows);
+    return rows;
+}
+
 /// Without the differences that the game can't tell.
 Stage Meaning(Stage stage) {
     if (stage.DropDirs.empty()) stage.CreateGravity();
     if (stage.isUseGravity) return stage;
-    stage.defaultSpawnLineY = stage.foodSpawnLineY = Stage::kEveryRow;
-    for (const SpawnFields& fields : kSpawnFields) stage.*fields.rows = Stage::kEveryRow;
+    for (SpawnLine Stage::*rows : RowSpawnLines()) stage.*rows = Stage::kEveryRow;
     return stage;
 }
 
@@ -89,11 +99,14 @@ TEST(EditorFile, NewBlanksOnlyTheRecord) {
 
 TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
     EditorSession session;
-    const auto toggle = [&](const char* kind, const char* name) { return session.Find(kind)->Find(name); };
-    session.Click(toggle("FOOD", "All"));
-    session.Click(toggle("FOOD", "8"));
+    const auto toggle = [&](const char* line, const char* name) { return session.Find(line)->Find(name); };
+    const UILabel& view = *session.Find("ToggleSwitch")->Find("XroY")->GetComponent<UILabel>();
+    session.Click(toggle("AllCheckGroups", "FOOD"));
+    session.Click(toggle("FoodDropSpawn", "8"));
+    EXPECT_EQ(view.Text(), "X");
     session.Click(session.Find("ToggleSwitch"));
-    session.Click(toggle("KEY", "2"));
+    EXPECT_EQ(view.Text(), "Y");
+    session.Click(toggle("KeyDropSpawn", "2"));
     EXPECT_FALSE(session.Saved().isUseGravity);
     EXPECT_THAT(*session.FileText(), HasSubstr(R"("KeySpawnLineY": null)"));
     const std::string withoutGravity = *session.FileText();
@@ -105,10 +118,35 @@ TEST(EditorFile, RowSpawnLinesAreNullOnlyInAFileWithoutGravity) {
     EXPECT_EQ(saved.KeySpawnLineY, (SpawnLine{1, 1, 0, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(saved.foodSpawnLine, (SpawnLine{1, 1, 1, 1, 1, 1, 1, 1, 0}));
 
+    // That file keeps no rows, so every row is allowed again.
     session.Write(withoutGravity);
     session.Reopen();
     session.Click(session.Find("ToggleSwitch"));
-    EXPECT_FALSE(toggle("DEFAULT", "0")->GetComponent<UIToggle>()->IsOn());
+    EXPECT_TRUE(toggle("KeyDropSpawn", "2")->GetComponent<UIToggle>()->IsOn());
+}
+
+TEST(EditorFile, RowSpawnLinesThatAFileLeavesOutAllowEveryRowOnceTheStageHasGravity) {
+    // What a file without gravity may hold in place of its rows. A missing column keeps its pieces out.
+    const std::pair<const char*, const char*> kForms[] = {
+        {R"x((\n\t"\w+SpawnLineY": )[^\n]*,)x", "$1null,"},
+        {R"x((\n\t"\w+SpawnLineY": )[^\n]*,)x", "$1[],"},
+        {R"x(\n\t"(\w+SpawnLineY|foodSpawnLine)": [^\n]*,)x", ""},
+    };
+    Stage stage = PlainStage(5);
+    stage.foodSpawnLine.fill(true);
+    const std::string text = DataManager::Serialize(stage);
+    for (const auto& [rows, replacement] : kForms) {
+        SCOPED_TRACE(*replacement ? replacement : "left out");
+        EditorSession session(std::regex_replace(text, std::regex(rows), replacement));
+        ASSERT_FALSE(session.ShowsFailure()) << session.Status();
+        session.Select(CompManager::GetDropComp(DROP_DIR::L));
+        session.Paint(40);
+        const Stage saved = session.Saved();
+        EXPECT_TRUE(saved.isUseGravity);
+        for (SpawnLine Stage::*line : RowSpawnLines()) EXPECT_EQ(saved.*line, Stage::kEveryRow);
+        EXPECT_EQ(saved.defaultSpawnLine, stage.defaultSpawnLine);
+        EXPECT_EQ(saved.foodSpawnLine, *replacement ? stage.foodSpawnLine : SpawnLine{});
+    }
 }
 
 TEST(EditorFile, AFailedSaveIsShownAndKeepsTheOldFile) {
@@ -175,6 +213,46 @@ TEST(EditorPlay, RunsTheSavedFileUprightAndReturnsWhenTheStageIsLeft) {
         ASSERT_TRUE(session.StepUntil([&] { return session->SceneName() == kEditorScene; }));
         EXPECT_EQ(Screen::Size(), kEditorShape);
         EXPECT_EQ(session.Describe(trial), "Default_Full Bread_Block / None");
+    }
+}
+
+TEST(EditorPlay, AStageBeyondTheMapPlaysUnderItsOwnNumberAndKeepsItsResultsApart) {
+    constexpr int kBeyond = kStageCount + 5;
+    for (const bool wins : {true, false}) {
+        SCOPED_TRACE(wins ? "won" : "lost");
+        Stage stage = PlainStage(5);
+        AddGoal(stage, MissionKind::Red, 500);
+        EditorSession session(DataManager::Serialize(stage), kBeyond);
+        session.Click(session.Find("Play"));
+        ASSERT_TRUE(session.StepUntil(
+            [] { return MatchManager::Instance && MatchManager::Instance->AcceptsInput(); }));
+        MatchManager& match = *MatchManager::Instance;
+        if (wins) {
+            match.SetMatchState(MatchState::GameClear);
+        } else {
+            match.m_CSD->limit_Move = 0;
+            match.SetStep(StepType::Mission);
+        }
+        session.StepSeconds(5);
+
+        const std::string title = "Level 305";
+        if (wins) {
+            ASSERT_TRUE(session.IsOpen(WindowIds::game_result_window));
+            EXPECT_EQ(WindowManager::instance->GetWindow<GameResultWindow>(WindowIds::game_result_window)
+                          ->m_titleTxt->Text(),
+                      title);
+        } else {
+            ASSERT_TRUE(session.IsOpen(WindowIds::game_continue_window));
+            EXPECT_EQ(WindowManager::instance->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)
+                          ->m_title->Text(),
+                      title);
+        }
+        const StageSaveData results = GameData::SSD_GetData(kBeyond);
+        EXPECT_EQ(results.TotalClearCnt, wins ? 1 : 0);
+        EXPECT_EQ(results.FailCount, wins ? 0 : 1);
+        EXPECT_FALSE(GameData::SSD_Load(kStageCount));
+        // Fit to go into the cloud copy, which keeps the stars of the map's stages alone.
+        EXPECT_EQ(Progress().FindFault(), std::nullopt);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Paints a stage with a belt, a warp pair and a cake in a real window, saves it, and has the game play it.
-# usage: editor.sh EDITOR, on a display of 1600x900 that does not reset when its last client leaves
+# Paints a stage with a belt, a warp pair and a cake in a real window, saves it, and has the game play it. The
+# controls are found by name, in the list that the coached editor prints whenever it opens.
+# usage: editor.sh COACHED-EDITOR, on a display of 1600x900 that does not reset when its last client leaves
 set -euo pipefail
 
 program=$1
@@ -8,6 +9,7 @@ program=$1
 scratch=$(mktemp -d)
 stage=$scratch/stages/A/7.txt
 events=$scratch/data/editor/analytics.jsonl
+controls=$scratch/controls
 editor=
 trap '[[ -z $editor ]] || kill "$editor" || true; wait; rm -rf "$scratch"' EXIT
 
@@ -27,11 +29,12 @@ until_true() {
     done
 }
 
-# The window fills the display, so points on the display are points in the editor's layout.
+# The window fills the display, so its pixels are the display's.
 start_editor() {
     ALSOFT_DRIVERS=null "$program" --stage 7 --stage-dir "$scratch/stages" --data-dir "$scratch/data" \
-        --window 1600x900 --seed 1 &
+        --window 1600x900 --seed 1 >"$controls" &
     editor=$!
+    until_true "the editor told where its controls are" grep -qx ready "$controls"
 }
 
 stop_editor() {
@@ -40,15 +43,32 @@ stop_editor() {
     editor=
 }
 
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-on_cell() { xdotool mousemove $((491 + 80 * $1)) $((142 + 80 * $2)) "${@:3}"; }
-pick() { click $((58 + 60 * $1)) "$2" "${3:-1}"; }
-readonly gems_y=90 specials_y=150 blockers_y=522 features_y=618
+# at NAME: the pixel of the first control whose path ends in /NAME, such as Warp_In/Toggle, or of the cell
+# "cell COLUMN ROW".
+at() {
+    awk -v want="$1" '{ name = substr($0, length($1) + length($2) + 3) }
+        name == want || substr(name, length(name) - length(want)) == "/" want { print $1, $2; found = 1; exit }
+        END { exit !found }' "$controls" || fail "the editor has no control $1"
+}
+# press NAME [BUTTON]: clicks the control, with the left button unless told.
+press() {
+    local point x y
+    point=$(at "$1")
+    read -r x y <<<"$point"
+    xdotool mousemove "$x" "$y" click "${2:-1}"
+}
+# on_cell COLUMN ROW XDOTOOL...: moves to the cell, then does the rest.
+on_cell() {
+    local point x y
+    point=$(at "cell $1 $2")
+    read -r x y <<<"$point"
+    xdotool mousemove "$x" "$y" "${@:3}"
+}
 
 holds() { grep -qs -- "$1" "$2"; }
 count() { grep -c -- "$1" "$stage" || true; }
 save_makes_file() {
-    click 1392 846
+    press Save
     [[ -f $stage ]]
 }
 
@@ -56,38 +76,39 @@ save_makes_file() {
 start_editor
 until_true "the blank stage was saved" save_makes_file
 
-pick 0 $features_y
+press ConveyerBelt/Toggle
 on_cell 1 6 mousedown 1
 on_cell 3 6
 on_cell 3 7 mouseup 1
 on_cell 3 7 click 5
 
-pick 2 $features_y
+# One warp from the entry of its pair; the other numbered with Control and the wheel.
+press Warp_In/Toggle 3
+press "Warp_In, pair 2"
 on_cell 7 8 click 1
-pick 3 $features_y
+press Warp_Out/Toggle
 on_cell 8 0 click 1
 xdotool keydown Control_L
-on_cell 7 8 click 4
 on_cell 8 0 click 4
 xdotool keyup Control_L
 
 # A rainbow beside a red gem, from the panel of variants, makes a move that wins.
-pick 0 $specials_y
+press Rainbow/Toggle
 on_cell 4 4 click 1
-pick 0 $gems_y 3
-click 126 $((gems_y + 60))
+press Normal/Toggle 3
+press "Normal, RED"
 on_cell 5 4 click 1
 
-pick 1 $blockers_y
+press Cake_A/Toggle
 on_cell 1 1 click 1
-click 1392 846
+press Save
 until_true "the painted stage was saved" holds Cake_D "$stage"
 stop_editor
 
 [[ $(count '"Cake_[A-D]"') == 4 ]] || fail "the cake lacks a quarter"
 [[ $(count '"ConveyerBelt"') == 4 ]] || fail "the belt hasn't four parts"
 holds 'End.*Top.*Bottom.*55' "$stage" || fail "the wheel didn't turn the belt's end"
-[[ $(grep -A2 '"Warp_\(In\|Out\)"' "$stage" | grep -c '"value": 1,') == 2 ]] || fail "the warps aren't pair 1"
+[[ $(grep -A2 '"Warp_\(In\|Out\)"' "$stage" | grep -c '"value": 2,') == 2 ]] || fail "the warps aren't pair 2"
 holds '"Rainbow"' "$stage" && holds '"RED"' "$stage" || fail "a piece is missing"
 
 # The moves and the goal are written as text.
@@ -95,7 +116,7 @@ sed -i -e 's/"limit_Move": 0/"limit_Move": 1/' -e 's/"isOrderNMission": false/"i
     -e 's/"missionInfo": \[\]/"missionInfo": [{"type": "OrderN", "kind": "Red", "count": 1}]/' "$stage"
 
 play_starts_stage() {
-    holds Stage_00007_Start "$events" || { click 1526 846 && false; }
+    holds Stage_00007_Start "$events" || { press Play && false; }
 }
 swap_clears_stage() {
     xdotool mousemove 800 470 mousedown 1 mousemove 860 470 mouseup 1
