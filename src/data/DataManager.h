@@ -41,7 +41,9 @@ public:
     static void SetStageSource(StageSource source);
     /// The editor's file for a stage: set 0 is folder A under `root`.
     static std::string StagePath(int stage, int set, std::string_view root = Path_Stage);
-    /// A stage as the editor opens it: it may be unplayable, and row spawn lines that are null are off.
+    /// A stage as the editor opens it, which may be unplayable. Row spawn lines that it leaves out, or that
+    /// are null or empty, allow every row, as in the game: a stage without gravity of its own is saved with
+    /// them null, and they must not shut the rows once it gets some.
     static std::optional<Stage> ParseDraft(std::string_view text, std::string* reason = nullptr);
     /// A stage as the editor saves it: without `isUseGravity` its row spawn lines are null, and so is an
     /// empty `addData`.

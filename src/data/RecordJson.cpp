@@ -299,13 +299,12 @@ std::optional<T> DataManager::Deserialize(std::string_view text, std::string* re
 }
 
 std::optional<Stage> DataManager::ParseDraft(std::string_view text, std::string* reason) {
-    std::optional<Stage> stage = Deserialize<Stage>(text, reason);
-    if (!stage) return stage;
-    const Json json = Json::parse(text);
-    Fields(*stage, [&json](std::string_view name, auto& field) {
-        if (IsRowSpawnLine(name) && json.contains(name) && json.at(name).is_null()) field = {};
-    });
-    return stage;
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return Deserialize<Stage>(text, reason);
+    for (auto& member : json.items()) {
+        if (IsRowSpawnLine(member.key()) && member.value() == Json::array()) member.value() = nullptr;
+    }
+    return Deserialize<Stage>(json.dump(), reason);
 }
 
 std::string DataManager::SerializeDraft(const Stage& record) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
 #include "editor/CompManager.h"
@@ -25,20 +24,6 @@ Stage BlankStage() {
     stage.defaultSpawnLine.fill(true);
     std::fill_n(stage.appearColor.begin(), MatchDefine::AppearColorMin, true);
     return stage;
-}
-
-/// Reads the file as the game does: row spawn lines that it leaves out, or that are null or empty, allow
-/// every row. A stage without gravity of its own is saved with them null, and they must not shut the rows
-/// once it gets some. It may be a stage that can't be played yet.
-std::optional<Stage> ReadDraft(const std::string& text, std::string* reason) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!json.is_object()) return DataManager::Deserialize<Stage>(text, reason);
-    for (auto& member : json.items()) {
-        const bool isEmptyRowLine =
-            member.key().ends_with("SpawnLineY") && member.value() == nlohmann::ordered_json::array();
-        if (isEmptyRowLine) member.value() = nullptr;
-    }
-    return DataManager::Deserialize<Stage>(json.dump(), reason);
 }
 
 bool HasOwnGravity(const Stage& stage) {
@@ -83,7 +68,7 @@ void EditorManager::LoadStage() {
 
     std::string reason = "it can't be read";
     const std::optional<std::string> text = JFileMgr::File_Read_String(Path());
-    const std::optional<Stage> record = text ? ReadDraft(*text, &reason) : std::nullopt;
+    const std::optional<Stage> record = text ? DataManager::ParseDraft(*text, &reason) : std::nullopt;
     Show(record.value_or(Stage()));
     if (record) return Tell(Plain, fmt::format("Opened {}", FileName()));
     m_FileFault =
