@@ -100,7 +100,10 @@ TEST(StageRecord, WhatWouldBreakTheGameIsRefused) {
              s.DropDirs[4] = {DROP_DIR::List};
          }},
         {"focus", [](Stage& s) { s.focus = {81}; }},
-        {"three colours", [](Stage& s) { s.appearColor = {true, true}; }},
+        {"three colours",
+         [](Stage& s) {
+             s.appearColor = {true, true};
+         }},
         {"no real kind", [](Stage& s) { s.items[0] = ItemType::CondItem_Last; }},
         {"needs a colour", [](Stage& s) { s.colors[0] = ColorType::None; }},
         {"JewelTreeItem", [](Stage& s) { s.JewelTreeItemColor[1] = ColorType::None; }},
