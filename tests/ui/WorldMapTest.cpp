@@ -87,6 +87,21 @@ TEST(WorldMap, TheNewestStageIsInViewAndMarkedOnEveryScreen) {
     }
 }
 
+TEST(WorldMap, TheNewestStagesRowIsShownThreeRowsBelowTheFirst) {
+    const auto firstRowInView = [] { return Map::Stages().m_ScrollView->Scroll() / kMapRowPitch; };
+    for (const auto& [cleared, firstRow] : {std::pair(0, 0), {15, 0}, {16, 1}, {150, 34}, {291, 69}}) {
+        Map map(cleared);
+        EXPECT_EQ(firstRowInView(), firstRow) << cleared;
+    }
+
+    Map map(300);
+    Progress().Set(&GameData::CurrentStage, 50);
+    Map::Stages().Init(true);
+    UI_WorldMap::Instance->MyDataSetting();
+    EXPECT_EQ(firstRowInView(), 12 - 3) << "all stages shown, then the progress replaced by less";
+    EXPECT_TRUE(map.CanPress(51));
+}
+
 TEST(WorldMap, ScrollingBringsEveryStageWithinReach) {
     for (const ScreenShape& shape : kShapes) {
         Map map(0, shape);
