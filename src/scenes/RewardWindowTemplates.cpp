@@ -254,8 +254,6 @@ void BuildItemBuy(SceneObject& root) {
         window->itemeffectlist2[i] = BoosterOffer(singles, *BoosterAt(i), 1);
         SceneObject* words = window->m_Descriptions[i] = Node(body, "Description");
         Label(words, Offset(TextId::HammerName, i), {0, 262}, OnCream(42, {480, 58}));
-        Label(words, Offset(TextId::HammerInfo, i), {0, 194},
-              OnCream(28, {480, 76}).Wrapped().Colored(kSoftInk));
     }
 
     const Button buy = TextButton(body, "Buy", {0, kButtonY}, Bind(window, &ItemBuyWindow::itembuy),
