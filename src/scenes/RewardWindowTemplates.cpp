@@ -238,22 +238,22 @@ SceneObject* BoosterOffer(SceneObject* parent, CashItem booster, int count) {
 }
 
 void BuildItemBuy(SceneObject& root) {
-    constexpr float kOfferX = 116.6f, kButtonY = -262;
+    constexpr float kOfferX = 116.6f, kButtonY = -250;
     constexpr Vec2 kButtonSize{244, 128};
     auto* window = root.AddComponent<ItemBuyWindow>();
-    SceneObject* body = WindowFrame(root, {.size = {590, 740},
+    SceneObject* body = WindowFrame(root, {.size = {590, 680},
                                            .title = TextId::ItemBuyTitle,
                                            .onExit = Bind(window, &ItemBuyWindow::BackButtonClick)})
                             .body;
 
-    SceneObject* stage = Showcase(body, {0, -18}, {504, 320});
+    SceneObject* stage = Showcase(body, {}, {504, 320});
     SceneObject* packs = Node(stage, "Packs", {-kOfferX, 22});
     SceneObject* singles = Node(stage, "Singles", {kOfferX + 10, 22});
     for (int i = 0; i < kCashItemCount; ++i) {
         window->itemeffectlist[i] = BoosterOffer(packs, *BoosterAt(i), ItemBuyWindow::kPackSize);
         window->itemeffectlist2[i] = BoosterOffer(singles, *BoosterAt(i), 1);
         SceneObject* words = window->m_Descriptions[i] = Node(body, "Description");
-        Label(words, Offset(TextId::HammerName, i), {0, 262}, OnCream(42, {480, 58}));
+        Label(words, Offset(TextId::HammerName, i), {0, 234}, OnCream(42, {480, 58}));
     }
 
     const Button buy = TextButton(body, "Buy", {0, kButtonY}, Bind(window, &ItemBuyWindow::itembuy),
