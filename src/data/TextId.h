@@ -56,13 +56,10 @@ enum class TextId : int {
     Praise6 = 445,
     Shuffling = 446,
 
-    // Boosters; the names, and the descriptions, are in the order of the booster bar
+    // Boosters; the names are in the order of the booster bar
     HammerName = 450,
     CrossBombName = 451,
     ThunderName = 452,
-    HammerInfo = 453,
-    CrossBombInfo = 454,
-    ThunderInfo = 455,
     ItemBuyTitle = 185,
     ItemBuyButton = 186,
 

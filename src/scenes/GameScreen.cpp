@@ -160,10 +160,6 @@ void BuildBlock(SceneObject* hud, UI_ThreeMatch* screen) {
         (*cover)->m_Color = kDim;
     }
 
-    for (int i = 0; i < kCashItemCount; ++i) {
-        screen->m_cashItemHints[i] = Hint(block->Top_spr, Offset(TextId::HammerInfo, i));
-        Icon(screen->m_cashItemHints[i], BoosterSprite(*BoosterAt(i)), {-240, 0}, 82);
-    }
     screen->m_jellyMonText = Hint(block->Top_spr, TextId::JellyMonPrompt);
     Icon(screen->m_jellyMonText, "finger", {-240, 0}, 78);
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UIPanel.h"
 #include "scenes/Kit.h"
+#include "scenes/WorldMapScreen.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundSwitches.h"
 
@@ -64,7 +65,7 @@ void BuildMainMenu(SceneObject* worldMap) {
     root->AddComponent<UIPanel>(kDepth);
     auto* menu = root->AddComponent<MenuManager>();
 
-    SceneObject* shortCut = Anchored(root, "ShortCut", UIAnchor::kBottomLeft, {62, 176});
+    SceneObject* shortCut = MapShortcutCorner(root, "ShortCut", UIAnchor::kTopLeft);
     menu->gamecenter_btn = RoundButton(shortCut, "HotTime", {}, "icon_trophy",
                                        Bind(menu, &MenuManager::moveToGameCenter), Tone::Gold, 80)
                                .object;

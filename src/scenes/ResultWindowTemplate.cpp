@@ -1,3 +1,6 @@
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Collider.h"
+#include "engine/widgets/UIPanel.h"
 #include "scenes/Kit.h"
 #include "scenes/ProgressIcons.h"
 #include "scenes/WindowTemplates.h"
@@ -10,6 +13,7 @@ using namespace Kit;
 namespace {
 
 constexpr Vec2 kOfferAt{0, -154};
+constexpr Vec2 kOfferTray{504, 112};
 
 void BuildStar(SceneObject* body, GameResultWindow* window, int slot, PlayAni* guide) {
     constexpr float kImpact = 0.22f, kLength = 0.5f;
@@ -61,8 +65,12 @@ void BuildReward(SceneObject* well, GameResultWindow* window) {
     window->m_nowGold = Counter(well, "coin", {4, -46}, 180);
 }
 
+/// The offer lies on a tray of its own over the guide's praise, and the cover lies over the offer.
 void BuildOffer(SceneObject* body, GameResultWindow* window) {
+    constexpr int kOfferDepth = 1, kCoverDepth = 2;
     SceneObject* offer = window->m_adObj = Node(body, "Offer", kOfferAt);
+    offer->AddComponent<UIPanel>(kOfferDepth);
+    Picture(offer, "well", {}, kOfferTray);
     const Button plain = TextButton(offer, "ExtraCoins", {-135, 0},
                                     Bind(window, &GameResultWindow::OnAdditionalCoinButtonClick),
                                     {.tone = Tone::Blue, .size = {220, 84}, .icon = "coin", .sound = ""});
@@ -73,11 +81,18 @@ void BuildOffer(SceneObject* body, GameResultWindow* window) {
     video.label->SetText("+100");
     Picture(video.face, "video_ad", {108, 32}, {58, 48});
     Animate(video, true);
+    window->m_adObjPulse = video.object->GetComponent<Animator>();
+
+    SceneObject* cover = window->m_adCoverObj = Node(body, "OfferTaken", kOfferAt);
+    cover->AddComponent<UIPanel>(kCoverDepth);
+    cover->AddComponent<Collider>(kOfferTray);
+    Picture(cover, "card", {}, kOfferTray)->m_Color.a = 0.8f;
+    Icon(cover, "tick", {}, 70);
 }
 
-/// The guide's praise, which fills the offer's place whenever there is none.
-PlayAni* BuildPraise(SceneObject* body, GameResultWindow* window) {
-    SceneObject* praise = window->m_adCoverObj = Node(body, "Praise", kOfferAt);
+/// The guide's praise, in the offer's place, seen whenever there is no offer.
+PlayAni* BuildPraise(SceneObject* body) {
+    SceneObject* praise = Node(body, "Praise", kOfferAt);
     Label(praise, TextId::StageCleared, {56, -2}, OnCream(38, {360, 60}).Colored(kViolet));
     return Guide(praise, {-196, -1}, PlayAni::AniPlay::Smile, 0.43f);
 }
@@ -94,7 +109,7 @@ void BuildResult(SceneObject& root) {
     window->m_titleTxt = frame.title;
 
     Halo(body, {0, 185}, 250);
-    PlayAni* guide = BuildPraise(body, window);
+    PlayAni* guide = BuildPraise(body);
     for (const int slot : {0, 2, 1}) BuildStar(body, window, slot, guide);
     window->m_myScore = Label(body, "", {0, 98}, OnCream(36, {480, 50}));
 

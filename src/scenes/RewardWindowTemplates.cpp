@@ -88,7 +88,7 @@ void BuildDailyReward(SceneObject& root) {
 
 /// What the clips of the star chest move.
 struct Chest {
-    SceneObject *rocking, *closed, *open, *prompt, *buttons;
+    SceneObject *rocking, *closed, *open, *prompt;
     ParticleSystem* burst;
     std::array<SceneObject*, 2> prizes;
     UILabel* amount;
@@ -110,7 +110,6 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
     const auto state = [&](const char* name, float length, bool isWaiting) -> AnimationState& {
         return window->m_Animator->AddState(name, length).Track([=](float) {
             chest.prompt->SetActive(isWaiting);
-            chest.buttons->SetActive(!isWaiting);
         });
     };
     const auto opening = [&](const char* name) -> AnimationState& {
@@ -124,7 +123,6 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
             .Position(chest.rocking, {{0, kHovering}, {0.38f, kGround, Ease::InQuad}})
             .Position(chest.prizes[0], {{kBurst, kInside}, {kRisen, kAbove, Ease::OutBack}})
             .Scale(chest.prizes[0], {{kBurst, 0.2f}, {kRisen, 1, Ease::OutBack}})
-            .Scale(chest.buttons, {{kRisen - 0.15f, 0}, {kEnd, 1, Ease::OutBack}})
             .At(kBurst, Bind(chest.burst, &ParticleSystem::Play))
             .At(kBurst, [] { PlaySound("star3"); });
     };
@@ -146,7 +144,6 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
         .Position(chest.rocking, {{0, kGround}})
         .Rotation(chest.rocking, {{0, 0}})
         .Scale(chest.rocking, {{0, 1}})
-        .Scale(chest.buttons, {{0, 1}})
         .Position(chest.prizes[0], {{0, kAbove}, {kBurst, kAbove - kApart, Ease::OutBack}})
         .Scale(chest.prizes[0], {{0, 1}})
         .Position(chest.prizes[1], {{0, kInside}, {kBurst, kAbove + kApart, Ease::OutBack}})
@@ -186,20 +183,19 @@ void BuildCollectStar(SceneObject& root) {
     chest.prompt = Node(body, "Prompt");
     BareButton(chest.prompt, "Box", {0, 10}, {504, 430}, Bind(window, &CollectStarPopup::ClickBox));
     Bob(Picture(chest.prompt, "finger", {76, -110})->Object(), 22, 0.45f);
-    Pulse(Label(chest.prompt, TextId::StarBoxTap, {0, -276}, OnCream(34, {460, 90}).Wrapped())->Object(),
-          1.04f);
+    Pulse(Label(chest.prompt, TextId::StarBoxTap, {0, 192}, Outlined(32, {460, 56}))->Object(), 1.04f);
 
-    chest.buttons = Node(body, "Buttons", {0, -278});
+    SceneObject* buttons = Node(body, "Buttons", {0, -278});
     const Action claim = Bind(window, &CollectStarPopup::OnClickOKButton);
-    window->OKButton = ClaimButton(chest.buttons, "Claim", 0, claim, Tone::Blue).object;
-    const Button lone = ClaimButton(chest.buttons, "Ok", 0, claim, Tone::Green);
+    window->OKButton = ClaimButton(buttons, "Claim", 0, claim, Tone::Blue).object;
+    const Button lone = ClaimButton(buttons, "Ok", 0, claim, Tone::Green);
     const Button video =
-        DoubleButton(chest.buttons, "Video", 0, Bind(window, &CollectStarPopup::OnClickVideo), Tone::Green);
+        DoubleButton(buttons, "Video", 0, Bind(window, &CollectStarPopup::OnClickVideo), Tone::Green);
     Animate(lone, true);
     Animate(video, true);
     window->OKButton2 = lone.object;
     window->Button = video.object;
-    const Button noVideo = DoubleButton(chest.buttons, "NoVideo", 0, {}, Tone::Grey);
+    const Button noVideo = DoubleButton(buttons, "NoVideo", 0, {}, Tone::Grey);
     noVideo.button->SetEnabled(false);
     window->ADButton = noVideo.object;
     AnimateChest(window, chest);
@@ -242,24 +238,22 @@ SceneObject* BoosterOffer(SceneObject* parent, CashItem booster, int count) {
 }
 
 void BuildItemBuy(SceneObject& root) {
-    constexpr float kOfferX = 116.6f, kButtonY = -262;
+    constexpr float kOfferX = 116.6f, kButtonY = -250;
     constexpr Vec2 kButtonSize{244, 128};
     auto* window = root.AddComponent<ItemBuyWindow>();
-    SceneObject* body = WindowFrame(root, {.size = {590, 740},
+    SceneObject* body = WindowFrame(root, {.size = {590, 680},
                                            .title = TextId::ItemBuyTitle,
                                            .onExit = Bind(window, &ItemBuyWindow::BackButtonClick)})
                             .body;
 
-    SceneObject* stage = Showcase(body, {0, -18}, {504, 320});
+    SceneObject* stage = Showcase(body, {}, {504, 320});
     SceneObject* packs = Node(stage, "Packs", {-kOfferX, 22});
     SceneObject* singles = Node(stage, "Singles", {kOfferX + 10, 22});
     for (int i = 0; i < kCashItemCount; ++i) {
         window->itemeffectlist[i] = BoosterOffer(packs, *BoosterAt(i), ItemBuyWindow::kPackSize);
         window->itemeffectlist2[i] = BoosterOffer(singles, *BoosterAt(i), 1);
         SceneObject* words = window->m_Descriptions[i] = Node(body, "Description");
-        Label(words, Offset(TextId::HammerName, i), {0, 262}, OnCream(42, {480, 58}));
-        Label(words, Offset(TextId::HammerInfo, i), {0, 194},
-              OnCream(28, {480, 76}).Wrapped().Colored(kSoftInk));
+        Label(words, Offset(TextId::HammerName, i), {0, 234}, OnCream(42, {480, 58}));
     }
 
     const Button buy = TextButton(body, "Buy", {0, kButtonY}, Bind(window, &ItemBuyWindow::itembuy),

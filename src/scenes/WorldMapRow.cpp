@@ -58,7 +58,7 @@ std::string GroundName(int row) {
 
 StageItem* BuildStageButton(SceneObject* row) {
     constexpr float kStarSide = 38, kBoxSide = 74;
-    constexpr Vec2 kBoxAt{44, 48};
+    constexpr Vec2 kBoxAt{54, 66};
     const Button button = BareButton(row, "Stage", {}, Vec2(112), {}, "");
     auto* item = button.object->AddComponent<StageItem>();
     button.button->m_OnClick = Bind(item, &StageItem::OnStageStartButtonClick);

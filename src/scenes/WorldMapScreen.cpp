@@ -158,12 +158,19 @@ void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
     stages->m_stageText = play.label;
     BuildFreeCoinButton(bars);
 
-    SceneObject* corner = Anchored(bars->Object(), "ShareCorner", UIAnchor::kBottomRight, {-62, 186});
+    SceneObject* corner = MapShortcutCorner(bars->Object(), "ShareCorner", UIAnchor::kTopRight);
     const Action share = [] { MenuManager::Instance->ShareClick(); };
     bars->Share_icon = RoundButton(corner, "ShareIcon", {}, "icon_share", share, Tone::Blue, 80).object;
 }
 
 }  // namespace
+
+SceneObject* MapShortcutCorner(SceneObject* parent, std::string name, Vec2 side) {
+    constexpr Vec2 kFromCorner{62, 186};
+    SceneObject* corner = Node(Anchored(parent, std::move(name), side, -side * kFromCorner), "BelowInset");
+    corner->AddComponent<TopHightController>();
+    return corner;
+}
 
 UI_Base* BuildWorldMap(SceneObject& uiRoot) {
     SceneObject* screen = Node(&uiRoot, "WorldMap");

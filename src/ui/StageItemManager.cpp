@@ -20,7 +20,10 @@ namespace {
 /// The coins of a gold box that has been reached and not yet paid. It outlasts the program.
 constexpr std::string_view kOwedGoldKey = "goldBoxOwed";
 
-constexpr int kRowsAboveNewest = 2;
+/// The newest stage's row is shown this many rows below the first one in view.
+constexpr int kRowsAboveNewest = 3;
+/// Near the end of the list the start is moved until the scroll position comes to this many rows before it.
+constexpr int kRowsBelowLastStart = 3;
 constexpr float kStarInterval = 0.3f;
 constexpr float kGoldBoxDelay = 0.5f;
 constexpr float kMarkerMoveTime = 0.1f;
@@ -46,6 +49,9 @@ void StageItemManager::Init(bool bRefresh) {
     if (owed > 0 && !bRefresh) Progress().AddGold(owed);
 
     CurrentStage = TotalnowStage = std::min(Progress().CurrentStage, LastStage);
+    // Lowered for the end of the list of the progress shown before. Were it kept for progress that has been
+    // replaced by less, the newest stage would come a row lower, under the bottom bar.
+    StartPos = kStartPos;
     rewardstar = 0;
     IsNewStageClear = false;
 
@@ -78,14 +84,26 @@ void StageItemManager::MyPostionSetting() {
     const UIRoot* screen = Object()->GetComponentInParent<UIRoot>();
     const float room = screen->Size().y - screen->TopInset() - m_Margins;
     const float pitch = m_WrapContent->itemSize;
-    const int newestRow = (NewestStage() - 1) / StageItemLien::ItemCount;
+    const int rows = static_cast<int>(m_StageDatas.size()) / StageItemLien::ItemCount;
+
+    float posY = StartPos.y;
+    const float lead =
+        pitch * static_cast<float>(TotalnowStage / StageItemLien::ItemCount - kRowsAboveNewest);
+    if (lead >= 1) posY += lead;
+    // From a row before that point on, the start moves by as many rows as the position is past it.
+    if (const int pastEnd = PostionToIndex(posY) - (rows - kRowsBelowLastStart); pastEnd >= -1)
+        StartPos.y -= pitch * static_cast<float>(pastEnd);
 
     m_ScrollView->m_MaxScroll = pitch * static_cast<float>(-m_WrapContent->minIndex) - room;
-    m_ScrollView->SetScroll(pitch * static_cast<float>(newestRow - kRowsAboveNewest));
+    m_ScrollView->SetScroll(posY - kStartPos.y);
     m_ScrollView->RestrictWithinBounds();
     m_WrapContent->m_ViewCentre = -room / 2;
     m_WrapContent->WrapContent(true);
     arrivedeffect->Stop();
+}
+
+int StageItemManager::PostionToIndex(float posY) const {
+    return static_cast<int>(std::nearbyint(std::abs(posY / m_WrapContent->itemSize)));
 }
 
 void StageItemManager::OnInitailizeItem(int wrapIndex, int realIndex) {

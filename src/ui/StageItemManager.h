@@ -34,6 +34,10 @@ public:
     int rewardstar = 0;
     /// The index of the stage being played.
     int nowplaystage = 0;
+    /// The scroll position, in the list's units, that shows the first row at the top of its room.
+    static constexpr Vec3 kStartPos{0, 190, 0};
+    /// Where the rows start; lowered by MyPostionSetting near the end of the list.
+    Vec3 StartPos = kStartPos;
     /// The newest stage has just been cleared; from the result window.
     bool IsNewStageClear = false;
 
@@ -43,7 +47,7 @@ public:
 
     /// Rebuilds every record from the stored progress.
     void Init(bool bRefresh);
-    /// Scrolls to the newest stage.
+    /// Scrolls so that the newest stage is in view, three rows below the first, or as near as the ends allow.
     void MyPostionSetting();
     /// Shows the stars won in the stage just played, and moves the marker on.
     void StageSartSetting(int cnt);
@@ -64,6 +68,8 @@ public:
 private:
     StageData* DataOf(int stage);
     void OnInitailizeItem(int wrapIndex, int realIndex);
+    /// The row at that scroll position, to the nearest, halves to the even one.
+    int PostionToIndex(float posY) const;
     void ItemAllUpdata();
     void PlaceMarker();
     void UpdateStageData(int stageIdx);

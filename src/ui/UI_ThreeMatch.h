@@ -62,8 +62,6 @@ public:
     std::array<TemplatePtr, kCashItemCount> PF_Cash;
     /// The dark overlay behind an armed booster or a picked-up jelly monster.
     SceneObject* m_Block = nullptr;
-    /// What each booster does, shown on the overlay while it is armed.
-    std::array<SceneObject*, kCashItemCount> m_cashItemHints{};
     SceneObject* m_jellyMonText = nullptr;
     SceneObject* m_adBtn = nullptr;
     UIGrid* m_bottomGrid = nullptr;

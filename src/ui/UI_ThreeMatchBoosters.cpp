@@ -90,7 +90,6 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     SelectCashItem = c_item;
     MatchManager::Instance->m_TouchState = TouchState::CashItemUse;
     m_Block->SetActive(true);
-    m_cashItemHints[index]->SetActive(true);
     SetRaised(m_cashItemButtons[index], true);
     if (TutorialManager::IsRunning()) TutorialManager::Instance->OnClick_Next();
 }
@@ -100,7 +99,6 @@ void UI_ThreeMatch::Disarm() {
     const int index = static_cast<int>(std::exchange(SelectCashItem, CashItem::None));
     MatchManager::Instance->m_TouchState = TouchState::Switching;
     m_Block->SetActive(false);
-    m_cashItemHints[index]->SetActive(false);
     SetRaised(m_cashItemButtons[index], false);
 }
 

@@ -26,30 +26,36 @@ void CollectStarPopup::OnInit() {
     for (UISprite* picture : {ImageSprite, ImageSprite2})
         picture->SetSpriteName(BoosterSprite(*BoosterAt(index)));
 
-    if (rewardItemAD) return ShowOffer(false, kDoubled);
-    ShowOffer(AdManager::instance->IsAdRewardedReady(), kWaiting);
-}
-
-void CollectStarPopup::ShowOffer(bool isOffered, const char* boxState) {
-    Button->SetActive(isOffered);
-    OKButton->SetActive(isOffered);
-    ADButton->SetActive(!isOffered);
+    // The claim is there from the start; the video is offered once the chest is open.
+    ADButton->SetActive(!AdManager::instance->IsAdRewardedReady() || rewardItemAD);
+    Button->SetActive(false);
     OKButton2->SetActive(false);
-    m_Animator->Play(boxState);
+    OKButton->SetActive(!rewardItemAD);
+    m_Animator->Play(rewardItemAD ? kDoubled : kWaiting);
 }
 
 void CollectStarPopup::ClickBox() {
     if (m_Animator->CurrentState() != kWaiting) return;
-    const bool hasVideo = AdManager::instance->IsAdRewardedReady();
-    ShowOffer(hasVideo, hasVideo ? kOpenWithOffer : kOpenPlain);
+    if (AdManager::instance->IsAdRewardedReady()) {
+        Button->SetActive(true);
+        ADButton->SetActive(false);
+        m_Animator->Play(kOpenWithOffer);
+    } else {
+        Button->SetActive(false);
+        OKButton->SetActive(false);
+        m_Animator->Play(kOpenPlain);
+    }
 }
 
 void CollectStarPopup::OnClickVideo() {
     if (IsClosing() || rewardItemAD) return;
     AdManager::instance->ShowRewardedVideo("CollectStar", [this] {
+        ADButton->SetActive(true);
+        Button->SetActive(false);
+        OKButton->SetActive(false);
         rewardItemAD = true;
+        m_Animator->Play(kDoubled);
         SecurityPlayerPrefs::SetBool(kDoubledKey, true);
-        ShowOffer(false, kDoubled);
     });
 }
 

@@ -22,8 +22,8 @@ public:
     Animator* m_Animator = nullptr;
     /// Watches the video.
     SceneObject* Button = nullptr;
-    /// Claims: the first while the video is on offer, the second, which the box's clips reveal, when it is
-    /// not.
+    /// Claims: the first from the opening on, beside the video; the second, which the box's clips reveal,
+    /// when the chest opens without a video or doubles its prize.
     SceneObject* OKButton = nullptr;
     SceneObject* OKButton2 = nullptr;
     /// Stands in for the video button when there is no video to watch for this prize.
@@ -38,8 +38,6 @@ public:
     void BackButtonClick() override { Close(); }
 
 private:
-    void ShowOffer(bool isOffered, const char* boxState);
-
     bool rewardItemAD = false;
     /// The prize's CashItem.
     int index = 0;

@@ -66,7 +66,10 @@ void GameResultWindow::ResetDisplay() {
 
     m_restart->SetActive(false);
     m_nextLevel->SetActive(false);
-    ShowOffer(false);
+    // Shown again with the buttons, when there is an offer to make.
+    m_adObj->SetActive(false);
+    m_adObjPulse->SetEnabled(true);
+    m_adCoverObj->SetActive(false);
     for (int slot = 0; slot < kStarSlots; ++slot) {
         for (SceneObject* object : {m_resultStamps[slot], m_resultStars[slot], BankCoin[slot]})
             object->SetActive(false);
@@ -232,12 +235,11 @@ Routine GameResultWindow::ButtonDiaplay() {
 void GameResultWindow::ButtonShow() {
     m_restart->SetActive(true);
     m_nextLevel->SetActive(true);
-    ShowOffer(m_totalRewardGold > 0 && AdManager::instance->IsAdRewardedReady());
+    m_adObj->SetActive(m_totalRewardGold > 0 && AdManager::instance->IsAdRewardedReady());
 }
 
-void GameResultWindow::ShowOffer(bool isShown) const {
-    m_adObj->SetActive(isShown);
-    m_adCoverObj->SetActive(!isShown);
+bool GameResultWindow::IsOfferOpen() const {
+    return m_adObj->IsActive() && !m_adCoverObj->IsActive();
 }
 
 void GameResultWindow::restartclick() {
@@ -267,18 +269,20 @@ void GameResultWindow::PlayExit() {
     AdManager::instance->ShowInterstitial(leave, false);
 }
 
-/// False when the offer is not there to take.
+/// False when the offer is not there to take, or has been taken.
 bool GameResultWindow::TakeOffer() {
-    if (!m_adObj->IsActive()) return false;
-    ShowOffer(false);
+    if (!IsOfferOpen()) return false;
+    m_adCoverObj->SetActive(true);
+    m_adObjPulse->SetEnabled(false);
+    m_adObjPulse->Object()->SetLocalScale(1);
     PlaySound("coin");
     return true;
 }
 
+/// The reward label keeps showing the stars' coins; the count-up of the player's coins takes in these.
 void GameResultWindow::GrantExtraGold(int amount) {
     nowgold = amount;
     addgold = 0;
-    m_totalRewardGold += amount;
     RewardGoldSetting();
     Progress().AddGold(amount);
 }
@@ -299,7 +303,7 @@ void GameResultWindow::OnAdditionalCoinButtonClick() {
 }
 
 void GameResultWindow::AddRewardGold() {
-    if (!m_adObj->IsActive()) return;
+    if (!IsOfferOpen()) return;
     auto* dialog = WindowManager::instance->Open<TwoButtonWindow>(WindowIds::two_button_window);
     if (!dialog) return;
     dialog->SetUI({.titleIndex = TextId::GetMoreCoins,

@@ -4,6 +4,7 @@
 
 #include "windows/BaseWindow.h"
 
+class Animator;
 class BankIcon;
 class CollecteIcon;
 class ParticleSystem;
@@ -28,8 +29,9 @@ public:
     SceneObject* m_restart = nullptr;
     SceneObject* m_nextLevel = nullptr;
     ScaleAni* m_scaleAni = nullptr;
-    /// The offer of more coins, and what stands in its place when there is none.
+    /// The offer of more coins; its pulse; and the cover laid over it once it is taken.
     SceneObject* m_adObj = nullptr;
+    Animator* m_adObjPulse = nullptr;
     SceneObject* m_adCoverObj = nullptr;
     BankIcon* m_BankIcon = nullptr;
     CollecteIcon* m_CollecteIcon = nullptr;
@@ -65,7 +67,7 @@ private:
     Routine BankCollet(int index);
     Routine ButtonDiaplay();
     void ButtonShow();
-    void ShowOffer(bool isShown) const;
+    bool IsOfferOpen() const;
     bool TakeOffer();
     void GrantExtraGold(int amount);
 

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/TableDataManager.h"
 #include "engine/draw/DrawList.h"
+#include "engine/motion/Tweener.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIScrollView.h"
+#include "engine/widgets/UISprite.h"
 #include "match/MatchManager.h"
+#include "scenes/WorldMapScreen.h"
 #include "support/AppSession.h"
 #include "ui/BankIcon.h"
 #include "ui/StageItemManager.h"
@@ -80,6 +85,21 @@ TEST(WorldMap, TheNewestStageIsInViewAndMarkedOnEveryScreen) {
             }
         }
     }
+}
+
+TEST(WorldMap, TheNewestStagesRowIsShownThreeRowsBelowTheFirst) {
+    const auto firstRowInView = [] { return Map::Stages().m_ScrollView->Scroll() / kMapRowPitch; };
+    for (const auto& [cleared, firstRow] : {std::pair(0, 0), {15, 0}, {16, 1}, {150, 34}, {291, 69}}) {
+        Map map(cleared);
+        EXPECT_EQ(firstRowInView(), firstRow) << cleared;
+    }
+
+    Map map(300);
+    Progress().Set(&GameData::CurrentStage, 50);
+    Map::Stages().Init(true);
+    UI_WorldMap::Instance->MyDataSetting();
+    EXPECT_EQ(firstRowInView(), 12 - 3) << "all stages shown, then the progress replaced by less";
+    EXPECT_TRUE(map.CanPress(51));
 }
 
 TEST(WorldMap, ScrollingBringsEveryStageWithinReach) {
@@ -262,6 +282,79 @@ TEST(WorldMap, TheBankShowsHowFullItIs) {
         WorldMapUI::instance->RefreshScreen();
         EXPECT_EQ(bank.m_BankOpne->IsActive(), isOpen) << coins;
         EXPECT_EQ(bank.m_BankFull->IsActive(), isFull) << coins;
+    }
+}
+
+/// A rectangle of the object's own, as it lies in the world, along the world's axes.
+Rect InWorld(const SceneObject& object, const Rect& local) {
+    const Affine world = object.WorldTransform();
+    Rect box{world.Apply(local.min), world.Apply(local.min)};
+    for (const Vec2 corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        box.min = glm::min(box.min, world.Apply(corner));
+        box.max = glm::max(box.max, world.Apply(corner));
+    }
+    return box;
+}
+
+/// What a picture hides when its pulse is at its largest: its drawn size less the transparent margin.
+Rect Hidden(const UISprite& sprite) {
+    const Sprite& picture = *sprite.m_Sprite;
+    const Vec2 stretch = sprite.m_Size / picture.size;
+    const Vec2 size = sprite.m_KeepAspect ? picture.size * std::min(stretch.x, stretch.y) : sprite.m_Size;
+    const Vec2 perPixel = size / picture.size;
+    Rect area = Rect::Around(Vec2(0), size);
+    area.min += Vec2(picture.trim.left, picture.trim.bottom) * perPixel;
+    area.max -= Vec2(picture.trim.right, picture.trim.top) * perPixel;
+    if (const auto* pulse = sprite.Object()->GetComponent<TweenScale>()) {
+        const Vec2 swell =
+            glm::max(glm::abs(pulse->m_From), glm::abs(pulse->m_To)) / sprite.Object()->LocalScale();
+        area = {area.min * swell, area.max * swell};
+    }
+    return InWorld(*sprite.Object(), area);
+}
+
+bool IsWithin(const SceneObject* object, const SceneObject* ancestor) {
+    for (; object; object = object->Parent()) {
+        if (object == ancestor) return true;
+    }
+    return false;
+}
+
+/// A number lies on the land and on its own button; the gold box beside it is no part of that.
+bool MayLieUnder(const UISprite& sprite, const StageItem& button) {
+    const std::string_view name = sprite.SpriteName();
+    if (name.starts_with("ground") || name.starts_with("path")) return true;
+    const SceneObject* object = sprite.Object();
+    return IsWithin(object, button.Object()) && !IsWithin(object, button.m_GoldBoxClosed) &&
+           !IsWithin(object, button.m_GoldBoxOpen);
+}
+
+TEST(WorldMap, NoDecorationCoversAStageNumber) {
+    for (const ScreenShape& shape : {kShapes[0], kShapes[2]}) {
+        Map map(150, shape);
+        const SceneObject* land = map.Find("StageList");
+        const SceneObject* marker = map.Stages().m_MyCharacter;
+        UIScrollView& list = *map.Stages().m_ScrollView;
+        std::set<int> checked;
+        for (float scroll = 0; scroll < list.m_MaxScroll + kMapRowPitch; scroll += kMapRowPitch) {
+            list.SetScroll(std::min(scroll, list.m_MaxScroll));
+            map.Step();
+            const std::vector<UISprite*> pictures = land->GetComponentsInChildren<UISprite>();
+            for (const StageItem* button : land->GetComponentsInChildren<StageItem>()) {
+                if (!button->IsLive() || !button->Data()) continue;
+                const UILabel& number = *button->m_StageNum;
+                const Rect written = InWorld(*number.Object(), number.Bounds());
+                checked.insert(button->Data()->StageNum);
+                for (const UISprite* picture : pictures) {
+                    if (!picture->IsLive() || IsWithin(picture->Object(), marker) ||
+                        MayLieUnder(*picture, *button))
+                        continue;
+                    EXPECT_FALSE(Hidden(*picture).Overlaps(written))
+                        << picture->SpriteName() << " covers " << number.Text() << ", width " << shape.size.x;
+                }
+            }
+        }
+        EXPECT_EQ(checked.size(), 300U);
     }
 }
 

@@ -256,6 +256,28 @@ TEST(StarChest, AClaimTakesTheThresholdAndKeepsTheSurplus) {
     }
 }
 
+TEST(StarChest, OpensWithItsClaimAndOffersTheVideoOnlyOnceTheChestIsOpen) {
+    for (const bool hasVideos : {true, false}) {
+        SCOPED_TRACE(hasVideos);
+        Visit visit({.hasVideos = hasVideos});
+        Progress().Set(&GameData::MyCollectStar, 10);
+        visit.Open(collect_star_popup);
+        EXPECT_TRUE(Visit::Shown("Claim"));
+        EXPECT_FALSE(Visit::Shown("Video"));
+        EXPECT_EQ(Visit::Shown("NoVideo") != nullptr, !hasVideos);
+
+        visit.Tap("Box");
+        EXPECT_EQ(Visit::Shown("Video") != nullptr, hasVideos);
+        const int boosters = Boosters();
+        visit.Tap(hasVideos ? "Claim" : "Ok");
+        EXPECT_EQ(Boosters(), boosters + 1);
+
+        visit.Open(collect_star_popup);
+        visit.Tap("Claim");
+        EXPECT_EQ(Boosters(), boosters + 2) << "claimed before the chest was opened";
+    }
+}
+
 TEST(StarChest, ThePrizeAndItsVideoWaitForTheClaim) {
     for (const Video video : {Video::Watched, Video::WatchedInBackground, Video::CutShort}) {
         Visit visit;

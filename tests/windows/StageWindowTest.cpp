@@ -7,6 +7,7 @@
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UISprite.h"
+#include "frame/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
@@ -14,6 +15,7 @@
 #include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
+#include "windows/GameResultWindow.h"
 #include "windows/OneButtonWindow.h"
 
 namespace {
@@ -188,6 +190,42 @@ TEST(ResultWindow, TheOfferOfMoreCoinsIsTakenOnce) {
     }
     EXPECT_EQ(Progress().MyGold, 20 + 100);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(ResultWindow, TheRewardStaysTheStarsCoinsAndTheCoverComesWithTheTakenOffer) {
+    for (const auto& [offer, extra] : {std::pair("Video", 100), {"ExtraCoins", 5}}) {
+        SCOPED_TRACE(offer);
+        InStage app({.hasVideos = true});
+        app.services.ads.autoEnding = ScriptedAds::Ending::Rewarded;
+        app.WaitForPlay();
+        app.Match().SetMatchState(MatchState::GameClear);
+        ASSERT_TRUE(app.StepUntil([] { return AppSession::IsOpen(game_result_window); }));
+        const auto& result = *WindowManager::instance->GetWindow<GameResultWindow>(game_result_window);
+        EXPECT_FALSE(result.m_adCoverObj->IsActive());
+
+        app.StepSeconds(5);
+        EXPECT_TRUE(result.m_adObj->IsActive());
+        EXPECT_FALSE(result.m_adCoverObj->IsActive());
+        app.Tap(game_result_window, offer);
+        app.StepSeconds(2);
+        EXPECT_TRUE(result.m_adObj->IsActive());
+        EXPECT_TRUE(result.m_adCoverObj->IsActive());
+        EXPECT_EQ(result.m_rewardGold->Text(), "+20");
+        EXPECT_EQ(result.m_nowGold->Text(), std::to_string(20 + extra));
+    }
+}
+
+TEST(GameEndWindow, ItsFanfareIsHeardOnlyWhileMusicAndEffectsAreBothOn) {
+    for (const auto& [music, effects] :
+         {std::pair(true, true), {true, false}, {false, true}, {false, false}}) {
+        SCOPED_TRACE(testing::Message() << "music " << music << ", effects " << effects);
+        InStage app({});
+        SoundManager::Instance->isBGM = music;
+        SoundManager::Instance->isEffect = effects;
+        WindowManager::instance->Open(game_end_window);
+        for (const char* clip : {"EndGame_4", "EndGame_5"})
+            EXPECT_EQ(app.device.audio.VolumeOf(clip), music && effects ? 1 : 0) << clip;
+    }
 }
 
 TEST(ContinueWindow, WhatAContinueCosts) {
