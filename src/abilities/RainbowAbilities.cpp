@@ -89,8 +89,9 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
         m_EffectMgr->NormalRunes_1(target.Piece()->Object()->Position(), color);
         co_await Seconds(kAimTime);
 
-        if (!target.Piece() || !source) continue;
-        SceneObject* end = target.Piece()->Object();
+        // A piece that has fallen on meanwhile is still taken, and one that has left the field is not.
+        if (!target.Tracked() || !source) continue;
+        SceneObject* end = target.Tracked()->Object();
         RainbowEffect* bolt = m_EffectMgr->GetRainbowEffect();
         bolt->SetInfo(color, source.Get(), end, glm::distance(source->Position(), end->Position()),
                       kLightningDepth, kLightningDepth);
@@ -101,14 +102,15 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
     }
 
     for (const Sighting& target : struck) {
-        Item* piece = target.Piece();
+        Item* piece = target.Tracked();
         if (!piece) continue;
-        if (!target.Cell()->IsItemBrusting) m_EffectMgr->NormalRunes(piece->Object()->Position(), color);
+        Board* cell = piece->m_Board;
+        if (!cell->IsItemBrusting) m_EffectMgr->NormalRunes(piece->Object()->Position(), color);
         if (target.Type() == ItemType::Rainbow) continue;
 
         Tremble(piece->Picture());
-        target.BurstAfter(kStruckFuse);
-        if (origin->IsJamBoard) target.Cell()->JamPanelCreate(0);
+        target.BurstWhereItIsAfter(kStruckFuse);
+        if (origin->IsJamBoard) cell->JamPanelCreate(0);
     }
     for (const Ref<RainbowEffect>& bolt : bolts) {
         if (bolt) bolt->ReStore();

@@ -2,7 +2,9 @@
 
 #include "abilities/AbilityManager.h"
 #include "abilities/FlyTargets.h"
+#include "pieces/items/ButterFlyItem.h"
 #include "support/Arena.h"
+#include "trails/SpriteTrail.h"
 
 namespace {
 
@@ -41,6 +43,27 @@ TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
     game.Settle();
     EXPECT_EQ(Game::Count(Normal), 1);
     EXPECT_EQ(Game::KindAt({0, 0}), Normal);
+}
+
+TEST(Lightning, StrikesAPieceThatFellOnWhereItLands) {
+    // Into a cell that the strikes have passed: while the bolt is aimed at it, and after it was taken.
+    constexpr Cell kFallen{0, 0}, kStruck{1, 0};
+    for (const float fallsAt : {0.04f, 0.25f}) {
+        SCOPED_TRACE(fallsAt);
+        Arena arena;
+        SetSources(arena.stage, kFallen, {DROP_DIR::R});
+        for (int x : {1, 3, 5, 7}) arena.Put({x, 0}, Normal, ColorType::RED);
+        arena.AddGoal(MissionKind::Red);
+        Game& game = arena.Start();
+        Thunder({7, 0});
+        game.StepSeconds(fallsAt);
+        const Item* struck = Game::At(kStruck).m_item;
+        Game::At(kFallen).ItemDestroy();
+        ASSERT_TRUE(game.StepUntil([&] { return Game::At(kFallen).m_item == struck; }, 0.1f));
+        game.Settle();
+        EXPECT_EQ(Game::Count(Normal), 0);
+        EXPECT_EQ(arena.Collected(MissionKind::Red), 4);
+    }
 }
 
 TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
