@@ -152,6 +152,36 @@ TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
     }
 }
 
+TEST(Butterfly, FliesTheWholeWayAndLandsTheLastOfItsSwervesAside) {
+    constexpr Cell kFrom{2, 5}, kTarget{6, 2};
+    Arena arena;
+    arena.Put({1, 5}, Butterfly, ColorType::RED);
+    arena.Put(kFrom, Bomb, ColorType::BLUE);
+    arena.Put(kTarget, Donut);
+    arena.AddGoal(MissionKind::Donut);
+    Game& game = arena.Start();
+    game.Drag({1, 5}, kFrom);
+    const auto flying = [] {
+        for (Item* piece : MatchManager::Instance->m_gameField->GetComponentsInChildren<Item>()) {
+            if (piece->IsLive() && piece->m_ItemType == Butterfly && piece->m_Board->m_item != piece)
+                return piece;
+        }
+        return static_cast<Item*>(nullptr);
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return flying() != nullptr; }, 1));
+    const auto& butterfly = static_cast<const ButterFlyItem&>(*flying());
+    // Carrying a bomb, it waits where it landed for the blast.
+    ASSERT_TRUE(game.StepUntil([&] { return !butterfly.SpriteTsrail->IsEnabled(); }, 5));
+    ASSERT_TRUE(butterfly.IsLive());
+
+    const Vec2 way = Game::At(kTarget).GetBoardPos() - Game::At(kFrom).GetBoardPos();
+    const Vec2 aside = Vec2(butterfly.Object()->Position()) - Vec2(Game::At(kTarget).GetBoardPos());
+    EXPECT_NEAR(glm::length(aside), 1.0f / 3, 1e-3f);
+    EXPECT_NEAR(glm::dot(aside, way), 0, 1e-3f);
+    game.Settle();
+    EXPECT_EQ(Game::Count(Donut), 0);
+}
+
 TEST(Butterfly, TakesJamAlong) {
     Arena arena;
     arena.Put({0, 0}, Butterfly, ColorType::RED);
