@@ -39,7 +39,7 @@ bool IsConvertible(const Board& cell, ColorType color, ItemType type) {
 }
 
 /// A piece that was dragged onto the rainbow lies under it, where it has gone in: it is no longer seen, and
-/// its burst that is still to come shows nothing. Null when the rainbow was the one dragged.
+/// its burst that is still to come shows nothing. Null when no piece lies there.
 Item* TakeIn(const SwappedPair& pair, const Board* rainbowCell) {
     Item* partner = pair.a.Piece();
     if (!partner || pair.b.Cell() != rainbowCell) return nullptr;
