@@ -98,7 +98,9 @@ private:
     Routine Co_Ability_BombLine(Action complete);
     Routine Co_Ability_BombCross(Action complete);
 
-    Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete);
+    /// `merged`: the piece that was dragged onto the rainbow, if that is how they met.
+    Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete,
+                                         Ref<Item> merged = {});
     Routine Co_StrikeColor(Board* origin, Ref<SceneObject> source, ColorType color);
     void Convert(Board* board, ItemType type) { StartRoutine(Co_Ability_RainBowChangeItem(board, type)); }
     Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type);

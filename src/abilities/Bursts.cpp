@@ -14,12 +14,21 @@ Item* Sighting::Piece() const {
     return m_Cell->m_item == m_Item.Get() ? m_Cell->m_item : nullptr;
 }
 
+Item* Sighting::Tracked() const {
+    Item* piece = m_Item.Get();
+    return piece && piece->m_Board && piece->m_Board->m_item == piece ? piece : nullptr;
+}
+
 void Sighting::TakeOff() const {
     if (Piece()) m_Cell->CombineBrust(ItemType::None);
 }
 
 void Sighting::BurstAfter(float delay) const {
     if (Piece()) m_Cell->Brust({.delay = delay});
+}
+
+void Sighting::BurstWhereItIsAfter(float delay) const {
+    if (Item* piece = Tracked()) piece->m_Board->Brust({.delay = delay});
 }
 
 SwappedPair SwappedPair::Current() {

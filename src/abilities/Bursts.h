@@ -21,11 +21,15 @@ public:
     ColorType Hue() const { return m_Color; }
     /// Null once the piece has left that cell or gone back to the pool.
     Item* Piece() const;
+    /// The piece, followed wherever it has fallen; null once it has left the field or gone back to the pool.
+    Item* Tracked() const;
 
     /// Takes it off as one half of a combination, which releases no ability of its own.
     void TakeOff() const;
     /// Marks its cell at once and bursts it after the delay.
     void BurstAfter(float delay) const;
+    /// The same with the cell that the piece stands in now.
+    void BurstWhereItIsAfter(float delay) const;
 
 private:
     Board* m_Cell;

@@ -27,7 +27,7 @@ void Reserve(Board* cell, bool reserved) {
     cell->IsItemBrusting = cell->IsPanelBrusting = cell->IsDropAnim = reserved;
 }
 
-/// It rises for one beat, and then weaves to the target in two and a half.
+/// It rises for one beat, and then weaves over to the target in two and a half.
 Tween Fly(ButterFlyItem& butterfly, Vec3 target) {
     SceneObject* body = butterfly.Object();
     const Vec2 way = target - body->Position();
@@ -44,8 +44,8 @@ Tween Fly(ButterFlyItem& butterfly, Vec3 target) {
         .Insert(0, linear(Tween::Scale(body, mirror * 2.0f, beat)))
         .Insert(beat, Tween::Scale(body, mirror * 1.5f, 2 * beat).SetEase(Ease::InQuart))
         .Insert(beat, linear(Tween::TurnTo(body, heading, beat)))
-        // The three swerves add up to one, which the straight part makes up for.
-        .Insert(beat, linear(Tween::MoveBy(body, Vec3(way, 0) - swerve, 2.5f * beat)))
+        // The straight part covers the whole way, so the three swerves leave it one swerve aside.
+        .Insert(beat, linear(Tween::MoveBy(body, Vec3(way, 0), 2.5f * beat)))
         .Insert(1.9f * beat, linear(Tween::MoveBy(body, swerve, 0.5f * beat)))
         .Insert(2.3f * beat, linear(Tween::MoveBy(body, -swerve, 0.7f * beat)))
         .Insert(2.9f * beat, linear(Tween::MoveBy(body, swerve, 0.55f * beat)))

@@ -38,6 +38,18 @@ bool IsConvertible(const Board& cell, ColorType color, ItemType type) {
            (present == ItemType::Line_Y && type == ItemType::Line_X);
 }
 
+/// A piece that was dragged onto the rainbow lies under it, where it has gone in: it is no longer seen, and
+/// its burst that is still to come shows nothing. Null when no piece lies there.
+Item* TakeIn(const SwappedPair& pair, const Board* rainbowCell) {
+    Item* partner = pair.a.Piece();
+    if (!partner || pair.b.Cell() != rainbowCell) return nullptr;
+    // A piece that can't burst, such as a jelly monster, went back to its own cell.
+    const float apart = glm::distance(Vec2(partner->Object()->Position()), Vec2(rainbowCell->GetBoardPos()));
+    if (apart > MatchDefine::BoardWidth / 2) return nullptr;
+    partner->SetVisible(false);
+    return partner;
+}
+
 void Tremble(SceneObject* picture) {
     Tween::Value(picture, 0, 1, kStruckFuse, [picture](float t) {
         picture->SetLocalRotation(t < 1 ? kTrembleDegrees * t * std::sin(2 * kPi * kTrembles * t) : 0);
@@ -51,11 +63,13 @@ void AbilityManager::Ability_Rainbow(Board* board, Action complete) {
 }
 
 void AbilityManager::Ability_RainbowNormal(Board* board, Action complete) {
-    const ColorType color = SwappedPair::Current().PartnerOf(board).Hue();
-    StartRoutine(Co_Ability_RainBowColorBrust(board, color, std::move(complete)));
+    const SwappedPair pair = SwappedPair::Current();
+    const ColorType color = pair.PartnerOf(board).Hue();
+    StartRoutine(Co_Ability_RainBowColorBrust(board, color, std::move(complete), TakeIn(pair, board)));
 }
 
-Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete) {
+Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete,
+                                                     Ref<Item> merged) {
     const auto hold = m_MatchMgr->HoldTurn();
     const Ref<RainbowItem> rainbow = static_cast<RainbowItem*>(board->m_item);
     const Ref<SceneObject> source = rainbow->Object();
@@ -64,6 +78,8 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
     co_await Seconds(kRiseTime);
 
     co_await Co_StrikeColor(board, source, color);
+    // One that the lightning did not take is still on the field, and shows again.
+    if (merged && !merged->m_Board->IsItemBrusting) merged->SetVisible(true);
     complete();
     if (rainbow) rainbow->Picture()->SetLocalScale(1);
     co_await Seconds(kShakeDelay);
@@ -89,8 +105,9 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
         m_EffectMgr->NormalRunes_1(target.Piece()->Object()->Position(), color);
         co_await Seconds(kAimTime);
 
-        if (!target.Piece() || !source) continue;
-        SceneObject* end = target.Piece()->Object();
+        // A piece that has fallen on meanwhile is still taken, and one that has left the field is not.
+        if (!target.Tracked() || !source) continue;
+        SceneObject* end = target.Tracked()->Object();
         RainbowEffect* bolt = m_EffectMgr->GetRainbowEffect();
         bolt->SetInfo(color, source.Get(), end, glm::distance(source->Position(), end->Position()),
                       kLightningDepth, kLightningDepth);
@@ -101,14 +118,15 @@ Routine AbilityManager::Co_StrikeColor(Board* origin, Ref<SceneObject> source, C
     }
 
     for (const Sighting& target : struck) {
-        Item* piece = target.Piece();
+        Item* piece = target.Tracked();
         if (!piece) continue;
-        if (!target.Cell()->IsItemBrusting) m_EffectMgr->NormalRunes(piece->Object()->Position(), color);
+        Board* cell = piece->m_Board;
+        if (!cell->IsItemBrusting) m_EffectMgr->NormalRunes(piece->Object()->Position(), color);
         if (target.Type() == ItemType::Rainbow) continue;
 
         Tremble(piece->Picture());
-        target.BurstAfter(kStruckFuse);
-        if (origin->IsJamBoard) target.Cell()->JamPanelCreate(0);
+        target.BurstWhereItIsAfter(kStruckFuse);
+        if (origin->IsJamBoard) cell->JamPanelCreate(0);
     }
     for (const Ref<RainbowEffect>& bolt : bolts) {
         if (bolt) bolt->ReStore();
@@ -120,6 +138,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
     m_MatchMgr->SpecialEffect = true;
     const SwappedPair pair = SwappedPair::Current();
     const Sighting partner = pair.PartnerOf(board);
+    TakeIn(pair, board);
     m_EffectMgr->BonusItemChangeEffect(pair.b.Cell()->GetBoardPos());
     PlaySound("ch_2");
     co_await Seconds(kConvertDelay);

@@ -42,9 +42,9 @@ UtcTime TimeManager::Now() const {
 }
 
 void TimeManager::SetAdRewardCoolTime() {
+    // One that runs already goes on too. Both read the new end, so they report the same and end together.
     m_adRewardTime = Now() + kCoolTime;
-    m_CoolRoutine.Stop();
-    m_CoolRoutine = StartRoutine(Co_AdRewardCool());
+    StartRoutine(Co_AdRewardCool());
 }
 
 Routine TimeManager::Co_AdRewardCool() {

@@ -54,7 +54,6 @@ private:
     /// Nothing until the first daily reward.
     std::optional<UtcTime> m_dailyReward;
     int m_rateStage = kFirstRateStage;
-    RoutineHandle m_CoolRoutine;
 };
 
 /// Minutes and seconds: "01:59".

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 
@@ -15,23 +16,28 @@ inline void ReportSecondRelease() {
     std::fputs("Internal error. Trying to destroy object that is already released to pool.\n", stderr);
 }
 
+/// It owns every record that it has made, so that none outlives it and none that is still in use is ever
+/// freed.
 template <class T>
 class ObjectPool {
 public:
-    int countAll() const { return static_cast<int>(m_All.size()); }
+    int countAll() const { return m_CountAll; }
     int countInactive() const { return static_cast<int>(m_Stack.size()); }
     int countActive() const { return countAll() - countInactive(); }
 
     T* Get() {
-        if (m_Stack.empty()) return &m_All.emplace_back();
+        if (m_Stack.empty()) {
+            ++m_CountAll;
+            return m_Made.emplace_back(std::make_unique<T>()).get();
+        }
         T* element = m_Stack.back();
         m_Stack.pop_back();
         return element;
     }
 
-    /// False when it is in the pool already.
+    /// False when it is in the pool already, or is none of its records.
     bool Release(T* element) {
-        if (std::ranges::count(m_Stack, element) > 0) {
+        if (std::ranges::count(m_Stack, element) > 0 || !IsMine(element)) {
             ReportSecondRelease();
             return false;
         }
@@ -39,15 +45,24 @@ public:
         return true;
     }
 
-    /// Ends every record, also those in use.
+    /// Ends the free records and starts the count again. Those in use live on, and come back as usual.
     void Clear() {
+        std::erase_if(m_Made, [this](const std::unique_ptr<T>& made) {
+            return std::ranges::count(m_Stack, made.get()) > 0;
+        });
         m_Stack.clear();
-        m_All.clear();
+        m_CountAll = 0;
     }
 
 private:
-    std::deque<T> m_All;
+    bool IsMine(const T* element) const {
+        return std::ranges::any_of(
+            m_Made, [element](const std::unique_ptr<T>& made) { return made.get() == element; });
+    }
+
+    std::vector<std::unique_ptr<T>> m_Made;
     std::vector<T*> m_Stack;
+    int m_CountAll = 0;
 };
 
 /// Its objects are inactive while they are free, and when they are handed out.

@@ -289,6 +289,32 @@ TEST(Rainbow, SwellsWindsUpAndSpinsAndHidesWhenTheSpinIsOverThoughItsLightningGo
     EXPECT_EQ(Game::Count(Rainbow), 0);
 }
 
+TEST(Rainbow, TakesInAPieceDraggedOntoItWhichIsNotSeenThereAgain) {
+    for (ItemType partner : {Normal, Line_X, Bomb}) {
+        SCOPED_TRACE(NameOf(partner));
+        Arena arena;
+        arena.Put(kLeft, partner, ColorType::RED);
+        arena.Put(kCentre, Rainbow);
+        for (int x : {0, 2, 6, 8}) arena.Put({x, 0}, Normal, ColorType::RED);
+        arena.AddGoal(Goal::Red);
+        Game& game = arena.Start();
+        const Ref<Item> dragged = Game::At(kLeft).m_item, rainbow = Game::At(kCentre).m_item;
+        const Vec2 rainbowCell = Game::At(kCentre).GetBoardPos();
+        game.Drag(kLeft, kCentre);
+        ASSERT_TRUE(game.StepUntil([] { return !Game::Match().isSwitching; }));
+
+        int shown = 0;
+        ASSERT_TRUE(game.StepUntil([&] {
+            const bool isThere = dragged && dragged->Picture()->IsActive() &&
+                                 glm::distance(Vec2(dragged->Picture()->Position()), rainbowCell) < 0.1f;
+            shown += isThere && !(rainbow && rainbow->Picture()->IsActive());
+            return !dragged && Game::Match().AcceptsInput();
+        }));
+        EXPECT_EQ(shown, 0) << "frames in which it showed on the rainbow's cell";
+        EXPECT_EQ(arena.Collected(Goal::Red), partner == Normal ? 5 : 4);
+    }
+}
+
 TEST(Ability, NoneOutlivesItsStage) {
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(fmt::format("{} and {}", NameOf(pair.first), NameOf(pair.second)));

@@ -2,7 +2,9 @@
 
 #include "abilities/AbilityManager.h"
 #include "abilities/FlyTargets.h"
+#include "pieces/items/ButterFlyItem.h"
 #include "support/Arena.h"
+#include "trails/SpriteTrail.h"
 
 namespace {
 
@@ -41,6 +43,27 @@ TEST(Lightning, SparesAPieceThatWasReusedAfterItWasStruck) {
     game.Settle();
     EXPECT_EQ(Game::Count(Normal), 1);
     EXPECT_EQ(Game::KindAt({0, 0}), Normal);
+}
+
+TEST(Lightning, StrikesAPieceThatFellOnWhereItLands) {
+    // Into a cell that the strikes have passed: while the bolt is aimed at it, and after it was taken.
+    constexpr Cell kFallen{0, 0}, kStruck{1, 0};
+    for (const float fallsAt : {0.04f, 0.25f}) {
+        SCOPED_TRACE(fallsAt);
+        Arena arena;
+        SetSources(arena.stage, kFallen, {DROP_DIR::R});
+        for (int x : {1, 3, 5, 7}) arena.Put({x, 0}, Normal, ColorType::RED);
+        arena.AddGoal(MissionKind::Red);
+        Game& game = arena.Start();
+        Thunder({7, 0});
+        game.StepSeconds(fallsAt);
+        const Item* struck = Game::At(kStruck).m_item;
+        Game::At(kFallen).ItemDestroy();
+        ASSERT_TRUE(game.StepUntil([&] { return Game::At(kFallen).m_item == struck; }, 0.1f));
+        game.Settle();
+        EXPECT_EQ(Game::Count(Normal), 0);
+        EXPECT_EQ(arena.Collected(MissionKind::Red), 4);
+    }
 }
 
 TEST(Lightning, ARainbowAloneClearsOneOfTheColoursInPlay) {
@@ -127,6 +150,36 @@ TEST(Butterfly, ReleasesWhatItCarriesAtItsTarget) {
         EXPECT_EQ(Game::Count(Donut), 0) << NameOf(carried);
         EXPECT_EQ(Game::LayersAt(cell, PanelType::Bread_Block), 1) << NameOf(carried);
     }
+}
+
+TEST(Butterfly, FliesTheWholeWayAndLandsTheLastOfItsSwervesAside) {
+    constexpr Cell kFrom{2, 5}, kTarget{6, 2};
+    Arena arena;
+    arena.Put({1, 5}, Butterfly, ColorType::RED);
+    arena.Put(kFrom, Bomb, ColorType::BLUE);
+    arena.Put(kTarget, Donut);
+    arena.AddGoal(MissionKind::Donut);
+    Game& game = arena.Start();
+    game.Drag({1, 5}, kFrom);
+    const auto flying = [] {
+        for (Item* piece : MatchManager::Instance->m_gameField->GetComponentsInChildren<Item>()) {
+            if (piece->IsLive() && piece->m_ItemType == Butterfly && piece->m_Board->m_item != piece)
+                return piece;
+        }
+        return static_cast<Item*>(nullptr);
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return flying() != nullptr; }, 1));
+    const auto& butterfly = static_cast<const ButterFlyItem&>(*flying());
+    // Carrying a bomb, it waits where it landed for the blast.
+    ASSERT_TRUE(game.StepUntil([&] { return !butterfly.SpriteTsrail->IsEnabled(); }, 5));
+    ASSERT_TRUE(butterfly.IsLive());
+
+    const Vec2 way = Game::At(kTarget).GetBoardPos() - Game::At(kFrom).GetBoardPos();
+    const Vec2 aside = Vec2(butterfly.Object()->Position()) - Vec2(Game::At(kTarget).GetBoardPos());
+    EXPECT_NEAR(glm::length(aside), 1.0f / 3, 1e-3f);
+    EXPECT_NEAR(glm::dot(aside, way), 0, 1e-3f);
+    game.Settle();
+    EXPECT_EQ(Game::Count(Donut), 0);
 }
 
 TEST(Butterfly, TakesJamAlong) {

@@ -48,26 +48,33 @@ TEST_F(TrustedClock, OnlyASoundReplyCounts) {
     EXPECT_EQ(device.exchanges, 0);
 }
 
-TEST_F(TrustedClock, TheCoolDownRunsOnCorrectedTimeAndReportsItsEndOnce) {
+TEST_F(TrustedClock, TheCoolDownRunsOnCorrectedTimeAndEachStartReportsUntilTheLastEndAndThenOnce) {
     device.ServeTime(90s);
     TimeManager& clock = Start();
     EXPECT_LE(abs(clock.Now() - device.Now() - 90s), 1ms);
 
     std::string shown;
-    int ends = 0;
+    int reports = 0, ends = 0;
     TimeManager::AdRewardCoolUpdate.Subscribe(&clock, [&](bool cooling, TimeSpan left) {
         shown = MinutesAndSeconds(left);
+        ++reports;
         ends += !cooling;
     });
     clock.SetAdRewardCoolTime();
+    device.Advance(10s);
     clock.SetAdRewardCoolTime();
     device.Advance(54s);
+    reports = 0;
     app.Step();
     EXPECT_EQ(shown, "01:05");
+    EXPECT_EQ(reports, 2) << "in one frame";
     device.Advance(70s);
+    reports = 0;
     app.Step(5);
     EXPECT_EQ(shown, "00:00");
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(reports, 2) << "both end in the frame that the later end time passes";
+    EXPECT_FALSE(clock.IsAdRewardCoolTime());
 }
 
 TEST_F(TrustedClock, ADailyRewardNeedsNetworkTimeAndAnotherDay) {

@@ -1,6 +1,7 @@
 #include "pieces/items/JellyMon.h"
 
 #include "engine/motion/SpriteAnimation.h"
+#include "engine/scene/Time.h"
 #include "support/Arena.h"
 
 namespace {
@@ -108,6 +109,31 @@ TEST_F(JellyMonster, WhileOneIsInTheAirAFullOneKeepsStillAfterItsShow) {
         game.Step();
         ASSERT_FALSE(waiting.SpriteAnim->IsPlaying());
     }
+}
+
+TEST_F(JellyMonster, EatsAtItsOwnPaceUntilItHasBeenFullAndAtThePaceOfBeingFullFromThenOn) {
+    Game& game = arena.Start();
+    JellyMon& monster = Monster(kFirst);
+    const float ownPace = monster.SpriteAnim->m_FramesPerSecond;
+    const auto eatingSeconds = [&] {
+        monster.Animation_play();
+        float seconds = 0;
+        for (; monster.SpriteAnim->IsPlaying(); seconds += Time::kStep) game.Step();
+        return seconds;
+    };
+    const auto framesAt = [&](float pace) {
+        const SpriteList& frames = monster.List_FrameInfo[static_cast<int>(monster.m_Color) - 1];
+        return static_cast<float>(frames.size()) / pace;
+    };
+    constexpr float kFullPace = 8;
+    ASSERT_NE(ownPace, kFullPace);
+
+    EXPECT_NEAR(eatingSeconds(), framesAt(ownPace), 2 * Time::kStep);
+    Feed(kFirst, JellyMon::MaxEatCnt);
+    monster.FullCheck();
+    Launch(game, kFirst);
+    ASSERT_EQ(monster.m_EatCnt, 0);
+    EXPECT_NEAR(eatingSeconds(), framesAt(kFullPace), 2 * Time::kStep);
 }
 
 TEST_F(JellyMonster, AfterALaunchItStaysOneNearerThanItsCellUntilItFallsAndFallsInTheFieldsPlane) {

@@ -193,6 +193,40 @@ TEST_F(Trail, DestroyedObjectsAreNeverHandedOut) {
     EXPECT_THAT(mover->Children(), ElementsAre(survivor->Object()));
 }
 
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --live; }
+    int value = 0;
+};
+
+TEST(RecordPool, ClearingEndsTheFreeRecordsAndLeavesThoseInUseToComeBack) {
+    {
+        ObjectPool<Counted> pool;
+        Counted* kept = pool.Get();
+        Counted* freed = pool.Get();
+        ASSERT_TRUE(pool.Release(freed));
+        kept->value = 7;
+
+        pool.Clear();
+        EXPECT_EQ(pool.countAll(), 0);
+        EXPECT_EQ(pool.countInactive(), 0);
+        EXPECT_EQ(Counted::live, 1);
+        EXPECT_EQ(kept->value, 7);
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(pool.Release(freed)) << "it is gone";
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("already released to pool"));
+        EXPECT_TRUE(pool.Release(kept));
+        EXPECT_EQ(pool.Get(), kept);
+        EXPECT_EQ(pool.countAll(), 0);
+        EXPECT_NE(pool.Get(), kept);
+        EXPECT_EQ(pool.countAll(), 1);
+    }
+    EXPECT_EQ(Counted::live, 0) << "the pool ends what it made";
+}
+
 TEST(Settings, TheAuthoredCountSizesThePoolsAndTheDefaultsStandInForWhatIsMissing) {
     const std::pair<const char*, TrailSettings> cases[] = {
         {nullptr, {.dontDestroyPool = true, .hideInHierachy = true, .defaultPoolCount = 64}},

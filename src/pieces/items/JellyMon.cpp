@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kFullSprites = MatchDefine::MaxColor, kLaunchingSprites = 2 * MatchDefine::MaxColor;
-constexpr float kEatFramesPerSecond = 12, kFullFramesPerSecond = 8;
+constexpr float kFullFramesPerSecond = 8;
 
 constexpr Vec3 kLift{0, 0, -1};
 constexpr float kJumpScale = 2, kRiseTime = 0.3f, kSinkTime = 0.2f;
@@ -51,21 +51,23 @@ void JellyMon::SetSprite(int index) {
     SpriteAnim->SetFrames((IsFull() ? List_FullFrameInfo : List_FrameInfo)[ColorIndex()]);
 }
 
-void JellyMon::PlayFrames(const SpriteList& frames, float framesPerSecond) {
+void JellyMon::PlayFrames(const SpriteList& frames) {
     animplay = true;
-    SpriteAnim->m_FramesPerSecond = framesPerSecond;
     SpriteAnim->SetFrames(frames);
     SpriteAnim->Rewind();
     SpriteAnim->Play();
 }
 
 void JellyMon::Animation_play() {
-    PlayFrames(List_FrameInfo[ColorIndex()], kEatFramesPerSecond);
+    // At whatever pace the animation has: its own until the monster is first full, and that of being full
+    // from then on.
+    PlayFrames(List_FrameInfo[ColorIndex()]);
     PlaySound("jellymon_eat");
 }
 
 void JellyMon::FullAnimation_play() {
-    PlayFrames(List_FullFrameInfo[ColorIndex()], kFullFramesPerSecond);
+    SpriteAnim->m_FramesPerSecond = kFullFramesPerSecond;
+    PlayFrames(List_FullFrameInfo[ColorIndex()]);
     ShowFull(true);
 }
 

@@ -55,7 +55,7 @@ public:
 private:
     static void Select(JellyMon* monster);
 
-    void PlayFrames(const SpriteList& frames, float framesPerSecond);
+    void PlayFrames(const SpriteList& frames);
     void ShowFull(bool full);
     Routine Co_Jump();
     Routine Co_Launch(Board* target);
