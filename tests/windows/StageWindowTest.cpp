@@ -127,6 +127,13 @@ TEST(ResultWindow, OnlyStarsAboveTheBestPayAndOnlyAFirstClearFillsTheBank) {
     }
 }
 
+TEST(ResultWindow, TheScoreIsAppendedToItsLabelAsItStands) {
+    InStage app({});
+    app.Win(1234567);
+    const auto& result = *WindowManager::instance->GetWindow<GameResultWindow>(game_result_window);
+    EXPECT_EQ(result.m_myScore->Text(), Localize(TextId::ScorePrefix) + "1234567");
+}
+
 TEST(ResultWindow, TheBankHoldsAtMostThreeThousand) {
     InStage app({});
     Progress().Set(&GameData::MyBank, 2900);
