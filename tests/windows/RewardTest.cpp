@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "data/SecurityPlayerPrefs.h"
+#include "engine/widgets/Collider.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
 #include "match/MatchManager.h"
 #include "ui/CountUp.h"
 #include "ui/RewardBox.h"
 #include "ui/WorldMapUI.h"
+#include "windows/DailyRewardWindow.h"
 #include "windows/GameContinueWindow.h"
 #include "windows/ItemBuyWindow.h"
 #include "windows/SpecialGiftWindow.h"
@@ -223,6 +226,25 @@ TEST(DailyReward, BoosterRowsGiveCoinsUpToStageThirty) {
         visit.Back();
         EXPECT_EQ(Gold(), test.coins);
         EXPECT_EQ(Progress().BoosterCount(CashItem::Bomb), bombs + test.bombs);
+    }
+}
+
+TEST(DailyReward, CoinPicturesHaveTheirOwnSizeBesideAVideoAndAFixedOneWithout) {
+    struct Case {
+        int cleared;
+        bool hasVideos;
+        Vec2 plain, doubled;
+    };
+    const Vec2 gold02(120, 110), gold04(172, 128);
+    for (const Case& test : {Case{0, true, gold02, gold04}, Case{0, false, Vec2(100), gold04},
+                             Case{31, true, gold02, gold04}, Case{31, false, gold02, gold04}}) {
+        SCOPED_TRACE(testing::Message() << test.cleared << " cleared, videos " << test.hasVideos);
+        Visit visit({.cleared = test.cleared, .hasVideos = test.hasVideos});
+        Tables().m_DailyReward = {{.type = 0, .reward = 40, .gold = 70}};
+        auto* window = visit.Open<DailyRewardWindow>(daily_reward_window);
+        EXPECT_EQ(window->m_dailyRewardSpr->SpriteName(), "gold_02");
+        EXPECT_EQ(window->m_dailyRewardSpr->m_Size, test.plain);
+        EXPECT_EQ(window->m_dailyRewardSpr2->m_Size, test.doubled);
     }
 }
 
