@@ -300,6 +300,44 @@ TEST(StarChest, OpensWithItsClaimAndOffersTheVideoOnlyOnceTheChestIsOpen) {
     }
 }
 
+/// The left and right ends of the star chest's shown buttons, in the window's units from its middle.
+std::pair<float, float> ChestButtonsSpan() {
+    const SceneObject* row =
+        WindowManager::instance->GetWindow(collect_star_popup)->Object()->Find("Buttons");
+    EXPECT_EQ(row->LocalPosition().x, 0);
+    float left = 1e6f, right = -1e6f;
+    for (const SceneObject* button : row->Children()) {
+        if (!button->IsActive()) continue;
+        const float half = button->GetComponent<Collider>()->m_Size.x / 2;
+        left = std::min(left, button->LocalPosition().x - half);
+        right = std::max(right, button->LocalPosition().x + half);
+    }
+    return {left, right};
+}
+
+TEST(StarChest, ALoneButtonStandsInTheMiddleAndAPairKeepsItsPlaces) {
+    const float kPairLeft = -252, kPairRight = 252;
+    for (const bool hasVideos : {true, false}) {
+        SCOPED_TRACE(hasVideos);
+        Visit visit({.hasVideos = hasVideos});
+        Progress().Set(&GameData::MyCollectStar, 10);
+        visit.Open(collect_star_popup);
+        const auto [left, right] = ChestButtonsSpan();
+        EXPECT_NEAR(left + right, 0, 0.5f);
+        if (hasVideos) {
+            EXPECT_NEAR(right - left, 208, 0.5f) << "the claim alone";
+        } else {
+            EXPECT_NEAR(left, kPairLeft, 0.5f);
+            EXPECT_NEAR(right, kPairRight, 0.5f);
+        }
+
+        visit.Tap("Box");
+        const auto [openLeft, openRight] = ChestButtonsSpan();
+        EXPECT_NEAR(openLeft, kPairLeft, 0.5f);
+        EXPECT_NEAR(openRight, kPairRight, 0.5f);
+    }
+}
+
 TEST(StarChest, ThePrizeAndItsVideoWaitForTheClaim) {
     for (const Video video : {Video::Watched, Video::WatchedInBackground, Video::CutShort}) {
         Visit visit;
