@@ -163,6 +163,49 @@ TEST(FreeReward, ABoosterRowGivesWhatItsDialogShows) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST(FreeReward, TheContinueWindowCountsItsCoinsThroughTheLastGrantWheneverTheButtonIsReady) {
+    constexpr int kGrant = 100;
+    Visit visit({.stage = 25});
+    Tables().m_FreeRewardlist = {{.type = 0, .reward = kGrant}};
+    Progress().MyGold = 1000;
+    const auto openContinue = [&] {
+        auto* window = WindowManager::instance->Open<GameContinueWindow>(game_continue_window);
+        window->SetUI(GameContinueType::MovePlus_Item1, 2);
+        visit.Step(2);
+        return window->m_nowgold;
+    };
+    const auto isCountingFrom = [&](UILabel* label, int start) {
+        const int shown = std::stoi(label->Text());
+        return shown >= start && shown < Gold();
+    };
+
+    UILabel* coins = openContinue();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,000") << "nothing granted yet";
+    visit.Tap("FreeReward");
+    visit.Tap("Ok");
+    visit.EndVideo();
+    EXPECT_EQ(Gold(), 1000 + kGrant);
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+
+    WindowManager::instance->Close(game_continue_window);
+    openContinue();
+    EXPECT_EQ(coins->Text(), "1,100") << "still resting";
+    visit.device.clock.Advance(121s);
+    visit.Step(2);
+    EXPECT_TRUE(isCountingFrom(coins, 1000)) << coins->Text();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+
+    WindowManager::instance->Close(game_continue_window);
+    openContinue();
+    EXPECT_TRUE(isCountingFrom(coins, 1000)) << coins->Text();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+    EXPECT_TRUE(GameManager::Instance->IsTouch);
+}
+
 TEST(Rewards, EmptyTablesHideTheirOffers) {
     Visit visit({.stage = 25});
     Tables().m_FreeRewardlist.clear();
