@@ -222,10 +222,7 @@ Routine TutorialManager::Co_Tutorial_End() {
     Tween::MoveLocalY(TalkBox, kOffScreen, kSlideTime).SetEase(Ease::Linear);
     co_await Seconds(kCloseTime);
 
-    // The page after a booster's button needs the booster in hand.
-    const bool lacksBooster =
-        CurrentInfo->isCashItem && UI_ThreeMatch::Instance->SelectCashItem == CashItem::None;
-    Tutorial_Init(TouchedCount <= 0 && !lacksBooster);
+    Tutorial_Init(TouchedCount <= 0);
     const MatchManager& match = *MatchManager::Instance;
     while (isTutorial) {
         if (match.m_StepType == StepType::Clear || match.m_StepType == StepType::Fail) {

@@ -79,8 +79,6 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     if (c_item == CashItem::None) return Disarm();
 
     if (Progress().BoosterCount(c_item) <= 0) {
-        // A page that points at an empty booster has nothing more to show.
-        if (TutorialManager::IsRunning()) TutorialManager::Instance->Tutorial_End();
         if (auto* shop = WindowManager::instance->Open<ItemBuyWindow>(WindowIds::item_buy_window))
             shop->SetItem(c_item);
         return;

@@ -279,15 +279,43 @@ TEST(Tutorial, ABoosterIsUnlockedAtItsStageForGoodAndTriedWithoutAMove) {
     EXPECT_EQ(std::ranges::count(Progress().CashItemCover, true), 0);
 }
 
-TEST(Tutorial, ABoosterThatIsNotPickedUpGetsNoPageOnItsUse) {
+TEST(Tutorial, ABoosterPageLeftWithoutPickingUpTheBoosterGoesOnToTheNextPage) {
     Pupil pupil;
     pupil.Enter(8);
+    const TutorialInfo* pick = Tutorial().CurrentInfo;
     pupil.Click(Driver::ScreenPoint({4, 1}));
     pupil.StepSeconds(1);
-    ASSERT_TRUE(Tutorial().isTutorial) << "a tap beside the button closes nothing";
+    ASSERT_EQ(Tutorial().CurrentInfo, pick) << "a tap beside the button closes nothing";
+
+    pupil.Click(Tutorial().Btn_Next);
+    pupil.AwaitPageAfter(pick);
+    ASSERT_TRUE(Tutorial().isTutorial);
+    EXPECT_EQ(Tutorial().CurrentInfo->m_Page, pick->m_Page + 1);
+    EXPECT_EQ(UI_ThreeMatch::Instance->SelectCashItem, CashItem::None);
     pupil.Click(Tutorial().Btn_Next);
     pupil.StepSeconds(1);
     EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+}
+
+TEST(Tutorial, AnEmptyBoosterOnItsPageOffersItsPackAndThePageWaitsForTheBooster) {
+    Pupil pupil;
+    pupil.Enter(8);
+    Progress().AddBooster(CashItem::Hammer, -Progress().BoosterCount(CashItem::Hammer));
+    UI_ThreeMatch::Instance->CashItemUpdate(0);
+    const TutorialInfo* pick = Tutorial().CurrentInfo;
+    pupil.Click(pupil.Find("C_Item1"));
+    pupil.StepSeconds(1);
+    ASSERT_TRUE(AppSession::IsOpen(WindowIds::item_buy_window));
+    EXPECT_EQ(Tutorial().CurrentInfo, pick);
+
+    Progress().MyGold = TableDataManager::Instance->PriceAt(4).value();
+    pupil.Click(WindowManager::instance->GetWindow(WindowIds::item_buy_window)->Object()->Find("Buy"));
+    pupil.StepSeconds(1);
+    ASSERT_FALSE(AppSession::IsOpen(WindowIds::item_buy_window));
+    EXPECT_EQ(Tutorial().CurrentInfo, pick);
+    EXPECT_EQ(pupil.FollowAll(), 2);
+    EXPECT_EQ(Progress().BoosterCount(CashItem::Hammer), 3);
 }
 
 TEST(Tutorial, OnlyTheOpenCellsCanBeTouched) {
