@@ -6,6 +6,7 @@
 #include "data/TableDataManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Font.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
@@ -236,6 +237,38 @@ TEST(Tutorial, AnIntroductionCutsOutWhatItIntroduces) {
             EXPECT_TRUE(showsAny);
         }
         EXPECT_EQ(shown.size(), things.size());
+    }
+}
+
+TEST(Tutorial, AControlIsCutOutInItsOwnRoundedOutline) {
+    struct Case {
+        int stage, page;
+        /// How far in from each corner of its bounds the cut-out begins, along both sides.
+        float corner;
+    };
+    // The goal tray, the moves badge and the three boosters.
+    Pupil pupil;
+    for (const Case& c : {Case{1, 1, 8}, Case{1, 2, 22}, Case{8, 0, 17}, Case{11, 0, 17}, Case{14, 0, 17}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", page " << c.page);
+        pupil.Enter(c.stage);
+        const auto page = std::ranges::find_if(Tutorial().List_TutoInfo, [&](const TutorialInfo& info) {
+            return info.m_Stage == c.stage && info.m_Page == c.page;
+        });
+        ASSERT_NE(page, Tutorial().List_TutoInfo.end());
+        Tutorial().Tutorial_Start(*page);
+        ASSERT_EQ(page->List_MaskTarget.size(), 1u);
+        const Vec2 size = page->List_MaskTarget[0].bound;
+
+        const auto masks = Tutorial().Root->GetComponentsInChildren<UIMask>();
+        const auto live = std::ranges::find_if(masks, &UIMask::IsLive);
+        ASSERT_NE(live, masks.end());
+        const Mesh& mesh = (*live)->Object()->GetComponent<MeshRenderer>()->m_Mesh;
+        EXPECT_TRUE(Covers(mesh, size / 2.0f));
+        for (const Vec2 corner : {Vec2(0), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+            const Vec2 inward = glm::sign(size / 2.0f - corner);
+            EXPECT_FALSE(Covers(mesh, corner + inward * (c.corner - 1)));
+            EXPECT_TRUE(Covers(mesh, corner + inward * Vec2(c.corner + 1, size.y / 2)));
+        }
     }
 }
 
