@@ -8,6 +8,8 @@
 class UIMask final : public Component {
 public:
     Vec2 size{1};
+    /// Rounds the quad's corners, so that it follows a rounded panel; at most half the shorter side.
+    float cornerRadius = 0;
     /// How far in front of its object the quad lies.
     float depth = 1;
     bool createBoxCollider = true;

@@ -24,8 +24,10 @@ namespace {
 
 // The two buttons side by side at the foot of a window.
 
+constexpr float kClaimX = -148;
+
 Button ClaimButton(SceneObject* parent, std::string name, float y, Action onClick, Tone tone) {
-    return TextButton(parent, std::move(name), {-148, y}, std::move(onClick),
+    return TextButton(parent, std::move(name), {kClaimX, y}, std::move(onClick),
                       {.tone = tone, .size = {208, 104}, .text = TextId::Claim});
 }
 
@@ -126,7 +128,7 @@ void AnimateChest(CollectStarPopup* window, const Chest& chest) {
             .At(kBurst, Bind(chest.burst, &ParticleSystem::Play))
             .At(kBurst, [] { PlaySound("star3"); });
     };
-    const Action showLoneClaim = Bind(window->OKButton2, &SceneObject::SetActive, true);
+    const Action showLoneClaim = Bind(window, &CollectStarPopup::ShowOKButton2);
 
     state(CollectStarPopup::kWaiting, 1.5f, true)
         .Track(show(false, 0))
@@ -198,6 +200,7 @@ void BuildCollectStar(SceneObject& root) {
     const Button noVideo = DoubleButton(buttons, "NoVideo", 0, {}, Tone::Grey);
     noVideo.button->SetEnabled(false);
     window->ADButton = noVideo.object;
+    window->m_ClaimBesideVideoX = kClaimX;
     AnimateChest(window, chest);
 }
 

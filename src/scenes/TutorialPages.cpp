@@ -155,11 +155,13 @@ struct Author {
         return info;
     }
 
-    /// A page with the arrow on a control. Those to be touched are the boosters, in the bottom bar; the
-    /// others are in the top bar.
-    void PointAt(const CellPage& page, SceneObject* control, Vec2 bound, bool touch) const {
+    /// A page with the arrow on a control, cut out in its own rounded outline. Those to be touched are the
+    /// boosters, in the bottom bar; the others are in the top bar.
+    void PointAt(const CellPage& page, SceneObject* control, Vec2 bound, float cornerRadius,
+                 bool touch) const {
         TutorialInfo& info = Add(page);
-        info.List_MaskTarget = {{.touch = touch, .arrow = true, .bound = bound}};
+        info.List_MaskTarget = {
+            {.touch = touch, .arrow = true, .bound = bound, .cornerRadius = cornerRadius}};
         info.isCashItem = touch;
         info.m_ArrowBottom = !touch;
         screen.List_Tutorial_Target.push_back({info.m_Stage, info.m_Page, 0, control});
@@ -173,13 +175,14 @@ void AuthorTutorialPages(TutorialManager& tutorial, UI_ThreeMatch& screen) {
     for (const CellPage& page : SwapLessons()) author.Add(page);
 
     SceneObject* movesBadge = screen.m_movesScale->Object()->Parent();
-    author.PointAt({1, TutorialGoals, kMiddle, {}}, screen.m_GoalGrid->Object(), {456, 104}, false);
-    author.PointAt({1, TutorialMoves, kMiddle, {}}, movesBadge, Vec2(156), false);
+    // The goal tray's corners are rounded by 24, and the cut-out stands a little clear of it.
+    author.PointAt({1, TutorialGoals, kMiddle, {}}, screen.m_GoalGrid->Object(), {456, 104}, 30, false);
+    author.PointAt({1, TutorialMoves, kMiddle, {}}, movesBadge, Vec2(156), 78, false);
 
     for (int i = 0; i < kCashItemCount; ++i) {
         const BoosterLesson& lesson = kBoosterLessons[i];
         tutorial.TutorialItemUnlockStage[i] = lesson.stage;
-        author.PointAt({lesson.stage, lesson.pick, kMiddle, {}}, screen.m_cashItemButtons[i], Vec2(120),
+        author.PointAt({lesson.stage, lesson.pick, kMiddle, {}}, screen.m_cashItemButtons[i], Vec2(120), 60,
                        true);
         author.Add({lesson.stage, lesson.use, kBelow, {Touch(lesson.cell)}});
     }

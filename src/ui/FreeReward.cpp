@@ -56,6 +56,7 @@ void FreeRewardOffer::FreeCoinSetting() {
     if (row && m_Amount) m_Amount->SetText(fmt::format("+{}", row->reward));
 
     ShowState();
+    if (!m_CoinSetting) OnRested();
     if (!IsVideoReady() && !m_AwaitVideo.IsRunning()) m_AwaitVideo = StartRoutine(Co_AwaitVideo());
 }
 
@@ -73,7 +74,7 @@ void FreeRewardOffer::ShowState() {
 
 Routine FreeRewardOffer::Co_AwaitVideo() {
     while (!IsVideoReady()) co_await NextFrame();
-    ShowState();
+    FreeCoinSetting();
 }
 
 void FreeRewardOffer::CoolUpdate(bool cooling, TimeSpan remaining) {
@@ -119,15 +120,24 @@ void FreeRewardOffer::RewardedAdResult() {
 AdReward::AdReward() {
     m_PayGold = [this](int coins) {
         Progress().AddGold(coins);
+        addmoney = coins;
         PlaySound("coin");
-        if (GameManager::Instance->GetGameState() != GAMESTATE::Main) StartRoutine(Co_Count(coins));
+        const GAMESTATE screen = GameManager::Instance->GetGameState();
+        if (screen == GAMESTATE::Main) return;
+        if (screen == GAMESTATE::WorldMap && !std::exchange(m_IsBlockingInput, true))
+            GameManager::Instance->IsTouch = false;
+        StartCount();
     };
+    AtDestruction([] { addmoney = 0; });
 }
 
-Routine AdReward::Co_Count(int addmoney) {
+void AdReward::StartCount() {
+    m_Counting.Stop();
+    m_Counting = StartRoutine(Co_Count());
+}
+
+Routine AdReward::Co_Count() {
     constexpr float kCountTime = 0.5f;
-    m_IsBlockingInput = GameManager::Instance->GetGameState() == GAMESTATE::WorldMap;
-    if (m_IsBlockingInput) GameManager::Instance->IsTouch = false;
     co_await Count(Progress().MyGold, Progress().MyGold - addmoney, kCountTime, m_NowCoin);
     ShowCoins(m_NowCoin);
     EndCount();

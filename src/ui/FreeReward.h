@@ -41,6 +41,10 @@ public:
     void Start() override;
     void OnEnable() override;
 
+protected:
+    /// When the look is brought up to date outside the cool-down.
+    virtual void OnRested() {}
+
 private:
     void CoolUpdate(bool cooling, TimeSpan remaining);
     void ShowState();
@@ -52,9 +56,13 @@ private:
     bool m_CoinSetting = false;
 };
 
-/// The free reward beside a coin label of its own, which it counts up.
+/// The free reward beside a coin label of its own, which it counts up through the last coins granted: after
+/// a grant, and whenever its look is brought up to date outside the cool-down.
 class AdReward final : public FreeRewardOffer {
 public:
+    /// The last coins that any of these buttons granted.
+    static inline int addmoney = 0;
+
     UILabel* m_NowCoin = nullptr;
 
     AdReward();
@@ -62,8 +70,11 @@ public:
     void OnDisable() override { EndCount(); }
 
 private:
-    Routine Co_Count(int addmoney);
+    void OnRested() override { StartCount(); }
+    void StartCount();
+    Routine Co_Count();
     void EndCount();
 
+    RoutineHandle m_Counting;
     bool m_IsBlockingInput = false;
 };

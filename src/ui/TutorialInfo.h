@@ -28,6 +28,8 @@ struct TargetInfo {
     UIType type = UIType::ThreeMatch;
     int index = 0;
     Vec2 bound{0};
+    /// Rounds the cut-out's corners, to follow the control's own outline.
+    float cornerRadius = 0;
 };
 
 enum class TutorialCharacterPosition { None, Left, Right };

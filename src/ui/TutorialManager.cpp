@@ -131,7 +131,7 @@ void TutorialManager::CutOutControls(std::vector<Vec2>& touchPoints) {
         if (info.type != UIType::ThreeMatch || target == targets.end()) continue;
 
         const Vec2 centre = Root->WorldTransform().Unapply(target->Obj->Position());
-        CutOut(centre - info.bound / 2.0f, info.bound);
+        CutOut(centre - info.bound / 2.0f, info.bound, info.cornerRadius);
         if (info.arrow) PointArrow(centre, info.bound.y / 2);
         if (!info.touch) continue;
         Lift(target->Obj);
@@ -139,10 +139,11 @@ void TutorialManager::CutOutControls(std::vector<Vec2>& touchPoints) {
     }
 }
 
-void TutorialManager::CutOut(Vec2 corner, Vec2 size) {
+void TutorialManager::CutOut(Vec2 corner, Vec2 size, float cornerRadius) {
     auto* mask = ObjectPool::instance->GetObject<UIMask>(PF_Mask, Root);
     mask->Object()->SetLocalPosition({corner, 0});
     mask->size = size;
+    mask->cornerRadius = cornerRadius;
     mask->Build();
     List_Mask.emplace_back(mask->Object());
 }
@@ -222,10 +223,7 @@ Routine TutorialManager::Co_Tutorial_End() {
     Tween::MoveLocalY(TalkBox, kOffScreen, kSlideTime).SetEase(Ease::Linear);
     co_await Seconds(kCloseTime);
 
-    // The page after a booster's button needs the booster in hand.
-    const bool lacksBooster =
-        CurrentInfo->isCashItem && UI_ThreeMatch::Instance->SelectCashItem == CashItem::None;
-    Tutorial_Init(TouchedCount <= 0 && !lacksBooster);
+    Tutorial_Init(TouchedCount <= 0);
     const MatchManager& match = *MatchManager::Instance;
     while (isTutorial) {
         if (match.m_StepType == StepType::Clear || match.m_StepType == StepType::Fail) {

@@ -69,7 +69,7 @@ private:
     void ShowTalkBox();
     void CutOutCells(std::vector<Vec2>& touchPoints);
     void CutOutControls(std::vector<Vec2>& touchPoints);
-    void CutOut(Vec2 corner, Vec2 size);
+    void CutOut(Vec2 corner, Vec2 size, float cornerRadius = 0);
     void Lift(SceneObject* object);
     void PointArrow(Vec2 centre, float halfHeight);
     void ShowFinger(const std::vector<Vec2>& touchPoints);

@@ -70,6 +70,7 @@ void UI_ThreeMatch::UI_Init() {
     JellyMon_Select(false);
     ClearMissionItemAnim();
     Disarm();
+    LowerBoosterButtons();
     SetAdBtn();
     MovesAnimationSetting(false);
 
@@ -218,8 +219,9 @@ void UI_ThreeMatch::ButtonClick(SceneObject* obj) {
     }
     for (int i = 0; i < kCashItemCount; ++i) {
         const auto booster = static_cast<CashItem>(i);
-        if (obj->Name() == fmt::format("C_Item{}", i + 1))
-            CashItemSelect(booster == SelectCashItem ? CashItem::None : booster);
+        if (obj->Name() != fmt::format("C_Item{}", i + 1)) continue;
+        SelectCashItemObject = obj;
+        CashItemSelect(booster == SelectCashItem ? CashItem::None : booster);
     }
 }
 

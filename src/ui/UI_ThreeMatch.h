@@ -71,6 +71,10 @@ public:
     SceneObject* PF_TapToSkip = nullptr;
 
     CashItem SelectCashItem = CashItem::None;
+    /// The booster button pressed last. A press lifts its pictures above the overlay as it arms, and puts
+    /// them back as it disarms; those of a booster armed before it stay lifted until its own button does
+    /// that.
+    SceneObject* SelectCashItemObject = nullptr;
     /// Boosters used in this stage.
     std::array<int, kCashItemCount> m_cashUseCnt{};
 
@@ -126,6 +130,8 @@ private:
 
     void CashItemInit();
     void Disarm();
+    /// Puts every booster button back under the overlay.
+    void LowerBoosterButtons();
     void CashItemUseApply();
     Routine C0_CashItemUse(Board* board, CashItem c_item);
     void SetAdBtn();

@@ -73,33 +73,34 @@ void UI_ThreeMatch::TutorialCashItemInit(int index) {
     CashItemUpdate(index);
 }
 
+/// An empty booster leaves the armed one armed, and another one is armed over it.
 void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     if (!MayUseBar() || c_item == SelectCashItem) return;
-    Disarm();
-    if (c_item == CashItem::None) return;
+    if (c_item == CashItem::None) return Disarm();
 
     if (Progress().BoosterCount(c_item) <= 0) {
-        // A page that points at an empty booster has nothing more to show.
-        if (TutorialManager::IsRunning()) TutorialManager::Instance->Tutorial_End();
         if (auto* shop = WindowManager::instance->Open<ItemBuyWindow>(WindowIds::item_buy_window))
             shop->SetItem(c_item);
         return;
     }
 
-    const int index = static_cast<int>(c_item);
     SelectCashItem = c_item;
     MatchManager::Instance->m_TouchState = TouchState::CashItemUse;
     m_Block->SetActive(true);
-    SetRaised(m_cashItemButtons[index], true);
+    if (SelectCashItemObject) SetRaised(SelectCashItemObject, true);
     if (TutorialManager::IsRunning()) TutorialManager::Instance->OnClick_Next();
 }
 
 void UI_ThreeMatch::Disarm() {
     if (SelectCashItem == CashItem::None) return;
-    const int index = static_cast<int>(std::exchange(SelectCashItem, CashItem::None));
+    SelectCashItem = CashItem::None;
     MatchManager::Instance->m_TouchState = TouchState::Switching;
     m_Block->SetActive(false);
-    SetRaised(m_cashItemButtons[index], false);
+    if (SelectCashItemObject) SetRaised(SelectCashItemObject, false);
+}
+
+void UI_ThreeMatch::LowerBoosterButtons() {
+    for (SceneObject* button : m_cashItemButtons) SetRaised(button, false);
 }
 
 void UI_ThreeMatch::CashItemUse(Board* board) {

@@ -31,6 +31,7 @@ void CollectStarPopup::OnInit() {
     Button->SetActive(false);
     OKButton2->SetActive(false);
     OKButton->SetActive(!rewardItemAD);
+    PlaceClaims();
     m_Animator->Play(rewardItemAD ? kDoubled : kWaiting);
 }
 
@@ -45,6 +46,20 @@ void CollectStarPopup::ClickBox() {
         OKButton->SetActive(false);
         m_Animator->Play(kOpenPlain);
     }
+    PlaceClaims();
+}
+
+void CollectStarPopup::ShowOKButton2() {
+    OKButton2->SetActive(true);
+    PlaceClaims();
+}
+
+void CollectStarPopup::PlaceClaims() {
+    const bool isAlone = !Button->IsActive() && !ADButton->IsActive();
+    for (SceneObject* claim : {OKButton, OKButton2}) {
+        const Vec3 at = claim->LocalPosition();
+        claim->SetLocalPosition({isAlone ? 0 : m_ClaimBesideVideoX, at.y, at.z});
+    }
 }
 
 void CollectStarPopup::OnClickVideo() {
@@ -54,6 +69,7 @@ void CollectStarPopup::OnClickVideo() {
         Button->SetActive(false);
         OKButton->SetActive(false);
         rewardItemAD = true;
+        PlaceClaims();
         m_Animator->Play(kDoubled);
         SecurityPlayerPrefs::SetBool(kDoubledKey, true);
     });

@@ -28,8 +28,12 @@ public:
     SceneObject* OKButton2 = nullptr;
     /// Stands in for the video button when there is no video to watch for this prize.
     SceneObject* ADButton = nullptr;
+    /// Where a claim stands beside the video button; one shown alone stands in the middle.
+    float m_ClaimBesideVideoX = 0;
 
     void ClickBox();
+    /// The box's clips reveal the second claim with this.
+    void ShowOKButton2();
     void OnClickVideo();
     void OnClickOKButton();
     void ExitClick() { Close(); }
@@ -38,6 +42,8 @@ public:
     void BackButtonClick() override { Close(); }
 
 private:
+    void PlaceClaims();
+
     bool rewardItemAD = false;
     /// The prize's CashItem.
     int index = 0;

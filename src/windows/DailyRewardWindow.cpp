@@ -20,9 +20,15 @@ constexpr int kCoins = 0, kBooster = 1;
 constexpr int kLastCoinsOnlyStage = 30;
 constexpr Vec3 kBesideTwin{-36, 20, 0};
 
-void Show(UISprite* picture, std::string_view sprite, Vec2 size, UILabel* label, std::string_view text) {
+/// Without a size, at the picture's own.
+void Show(UISprite* picture, std::string_view sprite, std::optional<Vec2> size, UILabel* label,
+          std::string_view text) {
     picture->SetSpriteName(sprite);
-    picture->m_Size = size;
+    if (size) {
+        picture->m_Size = *size;
+    } else {
+        picture->MakePixelPerfect();
+    }
     label->SetText(text);
 }
 
@@ -51,8 +57,11 @@ bool DailyRewardWindow::DailyRewardSetting() {
 
     if (isCoins) {
         const int amount = isEarly ? row.gold : row.reward;
-        Show(m_dailyRewardSpr, "gold_02", {120, 110}, m_dailyRewardLabel, std::to_string(amount));
-        Show(m_dailyRewardSpr2, "gold_04", {172, 128}, m_dailyRewardLabel2, GroupDigits(int64_t{2} * amount));
+        const bool isOwnSize = !isEarly || AdManager::instance->IsAdRewardedReady();
+        const auto size = [&](Vec2 fixed) { return isOwnSize ? std::nullopt : std::optional(fixed); };
+        Show(m_dailyRewardSpr, "gold_02", size(Vec2(100)), m_dailyRewardLabel, std::to_string(amount));
+        Show(m_dailyRewardSpr2, "gold_04", size({172, 128}), m_dailyRewardLabel2,
+             GroupDigits(int64_t{2} * amount));
         WorldMapUI::instance->GoldSetting(amount);
         return true;
     }

@@ -92,7 +92,7 @@ void GameResultWindow::RecordClear() {
     match.IsTapToSkip = false;
     m_nowScore = match.GameScore;
     m_starCnt = match.StarCount();
-    m_myScore->SetText(Localize(TextId::ScorePrefix) + GroupDigits(m_nowScore));
+    m_myScore->SetText(Localize(TextId::ScorePrefix) + std::to_string(m_nowScore));
 
     StageSaveData record = GameData::SSD_GetData(match.m_StageIndex);
     const int beforeStarCnt = record.BestStartCnt;

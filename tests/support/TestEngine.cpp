@@ -4,6 +4,7 @@
 
 #include "engine/device/MissingAssets.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/UIRoot.h"
 
@@ -126,4 +127,19 @@ void TestEngine::Type(std::string_view text) {
 
 void TestEngine::SetBackground(bool inBackground) {
     Deliver({.kind = inBackground ? Kind::ToBackground : Kind::ToForeground});
+}
+
+bool Covers(const Mesh& mesh, Vec2 point) {
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
+            c(mesh.vertices[mesh.indices[i + 2]].position);
+        const float ab = cross(a, b, point), bc = cross(b, c, point), ca = cross(c, a, point);
+        if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+            if (cross(a, b, c) != 0) return true;
+        }
+    }
+    return false;
 }

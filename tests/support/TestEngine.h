@@ -6,6 +6,8 @@
 #include "headless/HeadlessDevice.h"
 #include "headless/ScriptedServices.h"
 
+struct Mesh;
+
 /// An engine on the headless device, with a player's hand. Points are screen pixels, and each input helper
 /// runs the step that delivers it. In a program that uses it, a test fails when it asks for a missing asset.
 class TestEngine {
@@ -56,3 +58,6 @@ private:
     Vec2 m_Pointer{0};
     PointerButton m_Button = PointerButton::Left;
 };
+
+/// Whether a triangle of the mesh covers the point, in the mesh's own units.
+bool Covers(const Mesh& mesh, Vec2 point);

@@ -6,6 +6,7 @@
 #include "data/TableDataManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Font.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
@@ -239,6 +240,38 @@ TEST(Tutorial, AnIntroductionCutsOutWhatItIntroduces) {
     }
 }
 
+TEST(Tutorial, AControlIsCutOutInItsOwnRoundedOutline) {
+    struct Case {
+        int stage, page;
+        /// How far in from each corner of its bounds the cut-out begins, along both sides.
+        float corner;
+    };
+    // The goal tray, the moves badge and the three boosters.
+    Pupil pupil;
+    for (const Case& c : {Case{1, 1, 8}, Case{1, 2, 22}, Case{8, 0, 17}, Case{11, 0, 17}, Case{14, 0, 17}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", page " << c.page);
+        pupil.Enter(c.stage);
+        const auto page = std::ranges::find_if(Tutorial().List_TutoInfo, [&](const TutorialInfo& info) {
+            return info.m_Stage == c.stage && info.m_Page == c.page;
+        });
+        ASSERT_NE(page, Tutorial().List_TutoInfo.end());
+        Tutorial().Tutorial_Start(*page);
+        ASSERT_EQ(page->List_MaskTarget.size(), 1u);
+        const Vec2 size = page->List_MaskTarget[0].bound;
+
+        const auto masks = Tutorial().Root->GetComponentsInChildren<UIMask>();
+        const auto live = std::ranges::find_if(masks, &UIMask::IsLive);
+        ASSERT_NE(live, masks.end());
+        const Mesh& mesh = (*live)->Object()->GetComponent<MeshRenderer>()->m_Mesh;
+        EXPECT_TRUE(Covers(mesh, size / 2.0f));
+        for (const Vec2 corner : {Vec2(0), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+            const Vec2 inward = glm::sign(size / 2.0f - corner);
+            EXPECT_FALSE(Covers(mesh, corner + inward * (c.corner - 1)));
+            EXPECT_TRUE(Covers(mesh, corner + inward * Vec2(c.corner + 1, size.y / 2)));
+        }
+    }
+}
+
 TEST(Tutorial, EveryTextFitsTheTalkBoxInEveryLanguage) {
     constexpr float kSmallestLegible = 21;
     Pupil pupil;
@@ -279,15 +312,43 @@ TEST(Tutorial, ABoosterIsUnlockedAtItsStageForGoodAndTriedWithoutAMove) {
     EXPECT_EQ(std::ranges::count(Progress().CashItemCover, true), 0);
 }
 
-TEST(Tutorial, ABoosterThatIsNotPickedUpGetsNoPageOnItsUse) {
+TEST(Tutorial, ABoosterPageLeftWithoutPickingUpTheBoosterGoesOnToTheNextPage) {
     Pupil pupil;
     pupil.Enter(8);
+    const TutorialInfo* pick = Tutorial().CurrentInfo;
     pupil.Click(Driver::ScreenPoint({4, 1}));
     pupil.StepSeconds(1);
-    ASSERT_TRUE(Tutorial().isTutorial) << "a tap beside the button closes nothing";
+    ASSERT_EQ(Tutorial().CurrentInfo, pick) << "a tap beside the button closes nothing";
+
+    pupil.Click(Tutorial().Btn_Next);
+    pupil.AwaitPageAfter(pick);
+    ASSERT_TRUE(Tutorial().isTutorial);
+    EXPECT_EQ(Tutorial().CurrentInfo->m_Page, pick->m_Page + 1);
+    EXPECT_EQ(UI_ThreeMatch::Instance->SelectCashItem, CashItem::None);
     pupil.Click(Tutorial().Btn_Next);
     pupil.StepSeconds(1);
     EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+}
+
+TEST(Tutorial, AnEmptyBoosterOnItsPageOffersItsPackAndThePageWaitsForTheBooster) {
+    Pupil pupil;
+    pupil.Enter(8);
+    Progress().AddBooster(CashItem::Hammer, -Progress().BoosterCount(CashItem::Hammer));
+    UI_ThreeMatch::Instance->CashItemUpdate(0);
+    const TutorialInfo* pick = Tutorial().CurrentInfo;
+    pupil.Click(pupil.Find("C_Item1"));
+    pupil.StepSeconds(1);
+    ASSERT_TRUE(AppSession::IsOpen(WindowIds::item_buy_window));
+    EXPECT_EQ(Tutorial().CurrentInfo, pick);
+
+    Progress().MyGold = TableDataManager::Instance->PriceAt(4).value();
+    pupil.Click(WindowManager::instance->GetWindow(WindowIds::item_buy_window)->Object()->Find("Buy"));
+    pupil.StepSeconds(1);
+    ASSERT_FALSE(AppSession::IsOpen(WindowIds::item_buy_window));
+    EXPECT_EQ(Tutorial().CurrentInfo, pick);
+    EXPECT_EQ(pupil.FollowAll(), 2);
+    EXPECT_EQ(Progress().BoosterCount(CashItem::Hammer), 3);
 }
 
 TEST(Tutorial, OnlyTheOpenCellsCanBeTouched) {

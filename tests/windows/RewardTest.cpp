@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "data/SecurityPlayerPrefs.h"
+#include "engine/widgets/Collider.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
 #include "match/MatchManager.h"
 #include "ui/CountUp.h"
 #include "ui/RewardBox.h"
 #include "ui/WorldMapUI.h"
+#include "windows/DailyRewardWindow.h"
 #include "windows/GameContinueWindow.h"
 #include "windows/ItemBuyWindow.h"
 #include "windows/SpecialGiftWindow.h"
@@ -160,6 +163,49 @@ TEST(FreeReward, ABoosterRowGivesWhatItsDialogShows) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST(FreeReward, TheContinueWindowCountsItsCoinsThroughTheLastGrantWheneverTheButtonIsReady) {
+    constexpr int kGrant = 100;
+    Visit visit({.stage = 25});
+    Tables().m_FreeRewardlist = {{.type = 0, .reward = kGrant}};
+    Progress().MyGold = 1000;
+    const auto openContinue = [&] {
+        auto* window = WindowManager::instance->Open<GameContinueWindow>(game_continue_window);
+        window->SetUI(GameContinueType::MovePlus_Item1, 2);
+        visit.Step(2);
+        return window->m_nowgold;
+    };
+    const auto isCountingFrom = [&](UILabel* label, int start) {
+        const int shown = std::stoi(label->Text());
+        return shown >= start && shown < Gold();
+    };
+
+    UILabel* coins = openContinue();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,000") << "nothing granted yet";
+    visit.Tap("FreeReward");
+    visit.Tap("Ok");
+    visit.EndVideo();
+    EXPECT_EQ(Gold(), 1000 + kGrant);
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+
+    WindowManager::instance->Close(game_continue_window);
+    openContinue();
+    EXPECT_EQ(coins->Text(), "1,100") << "still resting";
+    visit.device.clock.Advance(121s);
+    visit.Step(2);
+    EXPECT_TRUE(isCountingFrom(coins, 1000)) << coins->Text();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+
+    WindowManager::instance->Close(game_continue_window);
+    openContinue();
+    EXPECT_TRUE(isCountingFrom(coins, 1000)) << coins->Text();
+    visit.Settle();
+    EXPECT_EQ(coins->Text(), "1,100");
+    EXPECT_TRUE(GameManager::Instance->IsTouch);
+}
+
 TEST(Rewards, EmptyTablesHideTheirOffers) {
     Visit visit({.stage = 25});
     Tables().m_FreeRewardlist.clear();
@@ -226,6 +272,25 @@ TEST(DailyReward, BoosterRowsGiveCoinsUpToStageThirty) {
     }
 }
 
+TEST(DailyReward, CoinPicturesHaveTheirOwnSizeBesideAVideoAndAFixedOneWithout) {
+    struct Case {
+        int cleared;
+        bool hasVideos;
+        Vec2 plain, doubled;
+    };
+    const Vec2 gold02(120, 110), gold04(172, 128);
+    for (const Case& test : {Case{0, true, gold02, gold04}, Case{0, false, Vec2(100), gold04},
+                             Case{31, true, gold02, gold04}, Case{31, false, gold02, gold04}}) {
+        SCOPED_TRACE(testing::Message() << test.cleared << " cleared, videos " << test.hasVideos);
+        Visit visit({.cleared = test.cleared, .hasVideos = test.hasVideos});
+        Tables().m_DailyReward = {{.type = 0, .reward = 40, .gold = 70}};
+        auto* window = visit.Open<DailyRewardWindow>(daily_reward_window);
+        EXPECT_EQ(window->m_dailyRewardSpr->SpriteName(), "gold_02");
+        EXPECT_EQ(window->m_dailyRewardSpr->m_Size, test.plain);
+        EXPECT_EQ(window->m_dailyRewardSpr2->m_Size, test.doubled);
+    }
+}
+
 TEST(DailyReward, OffersItsVideoWhenOneArrivesAndOnlyOnce) {
     Visit visit({.hasVideos = false});
     visit.Open(daily_reward_window);
@@ -275,6 +340,44 @@ TEST(StarChest, OpensWithItsClaimAndOffersTheVideoOnlyOnceTheChestIsOpen) {
         visit.Open(collect_star_popup);
         visit.Tap("Claim");
         EXPECT_EQ(Boosters(), boosters + 2) << "claimed before the chest was opened";
+    }
+}
+
+/// The left and right ends of the star chest's shown buttons, in the window's units from its middle.
+std::pair<float, float> ChestButtonsSpan() {
+    const SceneObject* row =
+        WindowManager::instance->GetWindow(collect_star_popup)->Object()->Find("Buttons");
+    EXPECT_EQ(row->LocalPosition().x, 0);
+    float left = 1e6f, right = -1e6f;
+    for (const SceneObject* button : row->Children()) {
+        if (!button->IsActive()) continue;
+        const float half = button->GetComponent<Collider>()->m_Size.x / 2;
+        left = std::min(left, button->LocalPosition().x - half);
+        right = std::max(right, button->LocalPosition().x + half);
+    }
+    return {left, right};
+}
+
+TEST(StarChest, ALoneButtonStandsInTheMiddleAndAPairKeepsItsPlaces) {
+    const float kPairLeft = -252, kPairRight = 252;
+    for (const bool hasVideos : {true, false}) {
+        SCOPED_TRACE(hasVideos);
+        Visit visit({.hasVideos = hasVideos});
+        Progress().Set(&GameData::MyCollectStar, 10);
+        visit.Open(collect_star_popup);
+        const auto [left, right] = ChestButtonsSpan();
+        EXPECT_NEAR(left + right, 0, 0.5f);
+        if (hasVideos) {
+            EXPECT_NEAR(right - left, 208, 0.5f) << "the claim alone";
+        } else {
+            EXPECT_NEAR(left, kPairLeft, 0.5f);
+            EXPECT_NEAR(right, kPairRight, 0.5f);
+        }
+
+        visit.Tap("Box");
+        const auto [openLeft, openRight] = ChestButtonsSpan();
+        EXPECT_NEAR(openLeft, kPairLeft, 0.5f);
+        EXPECT_NEAR(openRight, kPairRight, 0.5f);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "autoplay/Players.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/UILabel.h"
@@ -125,6 +126,13 @@ TEST(ResultWindow, OnlyStarsAboveTheBestPayAndOnlyAFirstClearFillsTheBank) {
         EXPECT_EQ(Progress().CurrentStage, 1);
         EXPECT_EQ(GameData::SSD_GetData(1).BestScore, std::ranges::max(c.scores));
     }
+}
+
+TEST(ResultWindow, TheScoreIsAppendedToItsLabelAsItStands) {
+    InStage app({});
+    app.Win(1234567);
+    const auto& result = *WindowManager::instance->GetWindow<GameResultWindow>(game_result_window);
+    EXPECT_EQ(result.m_myScore->Text(), Localize(TextId::ScorePrefix) + "1234567");
 }
 
 TEST(ResultWindow, TheBankHoldsAtMostThreeThousand) {
@@ -405,6 +413,67 @@ TEST(Boosters, ACoverStopsThePressAndAUseIsPaidAtTheTap) {
 
     app.Click(hammer);
     EXPECT_TRUE(app.IsOpen(item_buy_window));
+}
+
+/// Whether every picture and label of the booster's button is drawn above the overlay.
+bool IsRaised(CashItem booster) {
+    const SceneObject* button = UI_ThreeMatch::Instance->m_cashItemButtons[static_cast<int>(booster)];
+    const auto widgets = button->GetComponentsInChildren<Renderer>();
+    const auto above =
+        std::ranges::count_if(widgets, [](const Renderer* w) { return w->m_SortingOrder > 1000; });
+    EXPECT_TRUE(above == 0 || above == std::ssize(widgets)) << "partly raised";
+    return above > 0;
+}
+
+TEST(Boosters, ArmingAnotherKeepsTheFirstButtonRaisedUntilItsOwnPress) {
+    InStage app({});
+    for (const CashItem booster : {CashItem::Hammer, CashItem::Bomb}) {
+        Progress().AddBooster(booster, 1);
+        UI_ThreeMatch::Instance->TutorialCashItemInit(static_cast<int>(booster));
+    }
+    app.WaitForPlay();
+    UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
+    struct Press {
+        const char* button;
+        CashItem armed;
+        bool hammerRaised, bombRaised;
+    };
+    using enum CashItem;
+    for (const Press& press : {Press{"C_Item1", Hammer, true, false}, Press{"C_Item2", Bomb, true, true},
+                               Press{"C_Item2", None, true, false}, Press{"C_Item1", Hammer, true, false},
+                               Press{"C_Item1", None, false, false}}) {
+        SCOPED_TRACE(press.button);
+        app.Click(app.Find(press.button));
+        EXPECT_EQ(screen.SelectCashItem, press.armed);
+        EXPECT_EQ(screen.m_Block->IsActive(), press.armed != None);
+        EXPECT_EQ(IsRaised(Hammer), press.hammerRaised);
+        EXPECT_EQ(IsRaised(Bomb), press.bombRaised);
+    }
+}
+
+TEST(Boosters, AnEmptyBoosterOffersItsPackAndTheArmedOneStaysArmedForTheNextCell) {
+    InStage app({});
+    Progress().AddBooster(CashItem::Hammer, 1);
+    for (const int i : {0, 1}) UI_ThreeMatch::Instance->TutorialCashItemInit(i);
+    app.WaitForPlay();
+    UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
+
+    app.Click(app.Find("C_Item1"));
+    app.Click(app.Find("C_Item2"));
+    EXPECT_TRUE(app.IsOpen(item_buy_window));
+    EXPECT_EQ(screen.SelectCashItem, CashItem::Hammer);
+    EXPECT_TRUE(screen.m_Block->IsActive());
+    app.PressKey(Key::Back);
+    app.StepSeconds(1);
+    ASSERT_FALSE(app.IsOpen(item_buy_window));
+    EXPECT_EQ(app.Match().m_TouchState, TouchState::CashItemUse);
+
+    app.Click(app.Match().GetBoard(4, 4)->Object());
+    EXPECT_EQ(Progress().BoosterCount(CashItem::Hammer), 0);
+    EXPECT_EQ(screen.SelectCashItem, CashItem::None);
+    EXPECT_EQ(app.Match().m_TouchState, TouchState::Switching);
+    app.WaitForPlay();
+    EXPECT_EQ(app.MovesLeft(), kMoves);
 }
 
 TEST(GameScreen, AThreeStarScoreOfZeroLeavesTheGaugeANumber) {
