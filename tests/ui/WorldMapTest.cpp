@@ -13,11 +13,13 @@
 #include "scenes/WorldMapScreen.h"
 #include "support/AppSession.h"
 #include "ui/BankIcon.h"
+#include "ui/FreeReward.h"
 #include "ui/MenuManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_WorldMap.h"
 #include "ui/WorldAnimations.h"
 #include "ui/WorldMapUI.h"
+#include "ui/widgets/Localization.h"
 
 using namespace std::chrono_literals;
 using testing::EndsWith;
@@ -501,6 +503,22 @@ TEST(WorldMap, SharingTakesItsIconOutOfTheBottomBarWhichClosesUp) {
     EXPECT_THAT(bottomBar(), testing::ElementsAre("FreeCoins at 0"));
     map.Launch();
     EXPECT_THAT(bottomBar(), testing::ElementsAre("FreeCoins at 0"));
+}
+
+TEST(WorldMap, TheBarsTextsFitInEveryLanguage) {
+    Map map(300);
+    // The cool-down too, which takes the place of the coins' picture.
+    WorldMapUI::instance->freecoin->freecointime->SetText("00:00");
+    WorldMapUI::instance->freecoin->freecointime->Object()->SetActive(true);
+    for (const std::string_view code : TableDataManager::kLanguageCodes) {
+        TableDataManager::Instance->LocalTextSetting(code);
+        UI_WorldMap::Instance->MyDataSetting();
+        Map::Stages().stageStart();
+        FontManager::RefreshAll(map.Find("Bars"));
+        for (const UILabel* label : map.Find("Bars")->GetComponentsInChildren<UILabel>()) {
+            EXPECT_FALSE(label->Overflows()) << code << ": " << label->Text();
+        }
+    }
 }
 
 TEST(WorldMap, EveryRegionIsDrawnInFewCalls) {
