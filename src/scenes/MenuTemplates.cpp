@@ -1,9 +1,11 @@
 #include "scenes/MenuTemplates.h"
 
+#include "engine/draw/Camera.h"
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/UIAnchor.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIRoot.h"
 #include "scenes/Kit.h"
 #include "scenes/WorldMapScreen.h"
 #include "ui/MenuManager.h"
@@ -35,16 +37,31 @@ void AddSoundSwitches(SceneObject* musicParent, SceneObject* effectsParent) {
                                  Bind(switches, &SoundSwitches::EffectSoundSetting));
 }
 
-constexpr float kCaptionWidth = 300;
+constexpr float kCaptionWidth = 300, kLineHeight = 68;
 
 /// A line of the menu, as yet without its button.
 SceneObject* MenuLine(MenuManager* menu, SceneObject* corner, TextId caption) {
     SceneObject* line = Node(corner, "Line");
-    Picture(line, "plate", {kCaptionWidth / 2, 0}, {kCaptionWidth, 68});
+    Picture(line, "plate", {kCaptionWidth / 2, 0}, {kCaptionWidth, kLineHeight});
     Label(line, caption, {kCaptionWidth / 2 + 22, 0},
           Outlined(28, {kCaptionWidth - 80, 54}).Aligned(TextAlign::Left));
     menu->m_OptionObjs.push_back(line);
     return line;
+}
+
+/// For the folded-out lines, which are made smaller where the screen is too short for them between the menu
+/// button at `height` and the top bar.
+float FoldOutScale(float height, size_t lines) {
+    constexpr float kClearance = 12;
+    const Vec2 screen = Screen::Size();
+    const float units = std::max(UIRoot::kReferenceHeight, UIRoot::kReferenceWidth * screen.y / screen.x);
+    // The part of the screen above the safe area, as the interface root measures it.
+    const Rect safe = Screen::SafeArea();
+    const float inset = std::max(screen.y - std::nearbyint(safe.Size().y) - std::nearbyint(safe.min.y), 0.0f);
+    const float room = units * (1 - inset / screen.y) - kMapTopBarHeight - kClearance - height;
+    const float reach =
+        MenuManager::kFirstHeight + MenuManager::kPitch * static_cast<float>(lines - 1) + kLineHeight / 2;
+    return std::min(1.0f, room / reach);
 }
 
 }  // namespace
@@ -61,30 +78,34 @@ void BuildSoundSwitches(SceneObject* parent, Vec2 at, float spacing) {
 
 void BuildMainMenu(SceneObject* worldMap) {
     constexpr int kDepth = 5;
+    constexpr Vec2 kMenuAt{56, 66}, kTrophyFromMenu{88, 0};
+    constexpr float kMenuSize = 84;
     SceneObject* root = Node(worldMap, "MainMenu");
     root->AddComponent<UIPanel>(kDepth);
     auto* menu = root->AddComponent<MenuManager>();
 
-    SceneObject* shortCut = MapShortcutCorner(root, "ShortCut", UIAnchor::kTopLeft);
-    menu->gamecenter_btn = RoundButton(shortCut, "HotTime", {}, "icon_trophy",
-                                       Bind(menu, &MenuManager::moveToGameCenter), Tone::Gold, 80)
-                               .object;
+    SceneObject* hotTime = Anchored(root, "HotTimeCorner", UIAnchor::kBottomLeft, kMenuAt + kTrophyFromMenu);
+    menu->gamecenter_btn =
+        RoundButton(hotTime, "HotTime", {}, "icon_trophy", Bind(menu, &MenuManager::moveToGameCenter),
+                    Tone::Gold, kMapShortcutSize)
+            .object;
     Pulse(menu->gamecenter_btn);
 
     menu->m_Shade = Dim(root)->Object();
     menu->m_Shade->SetName("Shade");
     menu->m_Shade->AddComponent<UIButton>(Bind(menu, &MenuManager::CloseMenu));
 
-    SceneObject* corner = Anchored(root, "Corner", UIAnchor::kBottomLeft, {62, 62});
+    SceneObject* corner = Anchored(root, "Corner", UIAnchor::kBottomLeft, kMenuAt);
+    SceneObject* lines = Node(corner, "Lines");
     const auto entry = [&](const char* name, std::string_view icon, TextId caption,
                            void (MenuManager::*handler)(), Tone tone = Tone::Blue) {
-        RoundButton(MenuLine(menu, corner, caption), name, {}, icon, Bind(menu, handler), tone, kButtonSize);
+        RoundButton(MenuLine(menu, lines, caption), name, {}, icon, Bind(menu, handler), tone, kButtonSize);
     };
     entry("Settings", "icon_settings", TextId::SettingsTitle, &MenuManager::OpenOptionPopup);
-    SceneObject* music = MenuLine(menu, corner, TextId::Music);
-    AddSoundSwitches(music, MenuLine(menu, corner, TextId::Effects));
+    SceneObject* music = MenuLine(menu, lines, TextId::Music);
+    AddSoundSwitches(music, MenuLine(menu, lines, TextId::Effects));
     const auto [on, off] =
-        Switch(MenuLine(menu, corner, TextId::Notifications), "Notifications", {}, "icon_bell",
+        Switch(MenuLine(menu, lines, TextId::Notifications), "Notifications", {}, "icon_bell",
                "icon_bell_off", Bind(menu, &MenuManager::NotificationSetting));
     menu->m_NotificationOn = on;
     menu->m_NotificationOff = off;
@@ -93,6 +114,7 @@ void BuildMainMenu(SceneObject* worldMap) {
     entry("Share", "icon_share", TextId::Share, &MenuManager::ShareClick);
     entry("MoreGames", "icon_more_games", TextId::MoreGames, &MenuManager::moregameclick);
     entry("Quit", "icon_quit", TextId::Quit, &MenuManager::OnClickQuipButton, Tone::Red);
+    lines->SetLocalScale(FoldOutScale(kMenuAt.y, menu->m_OptionObjs.size()));
 
     // A press on a caption counts for its button.
     for (const SceneObject* line : menu->m_OptionObjs) {
@@ -100,5 +122,6 @@ void BuildMainMenu(SceneObject* worldMap) {
         collider->m_Size.x += kCaptionWidth - kButtonSize / 2;
         collider->m_Centre.x = (kCaptionWidth - kButtonSize / 2) / 2;
     }
-    RoundButton(corner, "Menu", {}, "icon_menu", Bind(menu, &MenuManager::moveToOption));
+    RoundButton(corner, "Menu", {}, "icon_menu", Bind(menu, &MenuManager::moveToOption), Tone::Blue,
+                kMenuSize);
 }

@@ -40,7 +40,7 @@ CollecteIcon* BuildCollecteIcon(SceneObject* parent, Vec2 at) {
 
     Icon(button.face, "chest_closed", kPictureAt, 104);
     icon->CollecteObj = Node(button.face, "Ready", kPictureAt);
-    Halo(icon->CollecteObj, {}, 170);
+    Halo(icon->CollecteObj, {}, 144);
     Icon(icon->CollecteObj, "chest_closed", {}, 110);
     Pulse(icon->CollecteObj, 1.12f, 0.45f);
 

@@ -5,6 +5,7 @@
 #include "engine/motion/Tweener.h"
 #include "engine/widgets/UIAnchor.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UIGrid.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UIScrollView.h"
@@ -23,8 +24,9 @@ using namespace Kit;
 
 namespace {
 
-constexpr float kTopBarHeight = 130;
 constexpr float kBottomBarHeight = 130;
+/// The height of the bottom bar's controls, and of their centres.
+constexpr float kItemsY = 66;
 /// From the top of the safe area to the first row, and from the last row to the bottom of the screen.
 constexpr float kTopMargin = 320;
 constexpr float kBottomMargin = 330;
@@ -106,10 +108,10 @@ void BuildCoinFlight(WorldMapUI* bars, SceneObject* parent, Vec2 target) {
 }
 
 void BuildTopBar(WorldMapUI* bars) {
-    constexpr float kCountersY = -54, kIconsY = -74, kIconsX = 248;
+    constexpr float kCountersY = -62, kIconsY = -76, kIconsX = 248;
     constexpr float kCoinsX = -76, kCoinsWidth = 196;
     SceneObject* top = Anchored(bars->Object(), "TopBar", UIAnchor::kTop);
-    UISprite* bar = Bar(top, "top_bar", -kTopBarHeight / 2, kTopBarHeight);
+    UISprite* bar = Bar(top, "top_bar", -kMapTopBarHeight / 2, kMapTopBarHeight);
     bar->Object()->AddComponent<HightController>(bar);
 
     SceneObject* content = Node(top, "BelowInset");
@@ -130,47 +132,47 @@ void BuildTopBar(WorldMapUI* bars) {
     BuildCoinFlight(bars, content, {kCoinsX - kCoinsWidth / 2 + 18, kCountersY});
 }
 
-void BuildFreeCoinButton(WorldMapUI* bars) {
-    SceneObject* corner = Anchored(bars->Object(), "FreeCoinCorner", UIAnchor::kBottomRight);
-    const Button button = BareButton(corner, "FreeCoins", {-76, 70}, Vec2(116), {});
+void BuildFreeCoinButton(WorldMapUI* bars, SceneObject* parent) {
+    constexpr float kSize = 92;
+    const Button button = BareButton(parent, "FreeCoins", {}, Vec2(kSize), {});
     auto* offer = bars->freecoin = button.object->AddComponent<FreeRewardOffer>();
     button.button->m_OnClick = Bind(offer, &FreeRewardOffer::freecoinclick);
     offer->m_Offer = button.face;
     offer->log = "WorldMap";
     offer->m_PayGold = [bars](int coins) { bars->GoldSetting(coins); };
 
-    offer->freecoin = Icon(button.face, "gold_03", {0, 12}, 104);
+    offer->freecoin = Icon(button.face, "gold_03", {0, 10}, 90);
     Pulse(offer->freecoin->Object(), 1.08f);
     offer->m_Beckon = offer->freecoin->Object()->GetComponent<TweenScale>();
-    Icon(button.face, "video_ad", {34, 42}, 46);
-    Label(button.face, TextId::Free, {0, -42}, Outlined(26, {124, 36}).Colored(kGold));
-    offer->freecointime = Label(button.face, "", {0, 4}, Outlined(30, {110, 40}));
+    Icon(button.face, "video_ad", {28, 36}, 40);
+    Label(button.face, TextId::Free, {0, -38}, Outlined(24, {kSize + 4, 32}).Colored(kGold));
+    offer->freecointime = Label(button.face, "", {0, 4}, Outlined(28, {kSize, 38}));
 }
 
+/// Play in the middle; at the right, the grid of the share icon and the free coins, which closes up when the
+/// icon goes. The menu and the hot-time trophy take the left end (BuildMainMenu).
 void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
+    constexpr float kPlayWidth = 240, kCell = 88, kGridFromRight = 96;
     SceneObject* bottom = Anchored(bars->Object(), "BottomBar", UIAnchor::kBottom);
     Bar(bottom, "bottom_bar", kBottomBarHeight / 2, kBottomBarHeight);
     const Button play =
-        TextButton(bottom, "Play", {0, 76}, Bind(stages, &StageItemManager::OnStageStartButtonClick),
-                   {.size = {340, 116}, .icon = "icon_play", .sound = ""});
+        TextButton(bottom, "Play", {0, kItemsY + 8}, Bind(stages, &StageItemManager::OnStageStartButtonClick),
+                   {.size = {kPlayWidth, 112}, .icon = "icon_play", .sound = ""});
     Animate(play, true);
     play.label->m_Style.wrap = false;
     stages->m_stageText = play.label;
-    BuildFreeCoinButton(bars);
 
-    SceneObject* corner = MapShortcutCorner(bars->Object(), "ShareCorner", UIAnchor::kTopRight);
+    SceneObject* grid =
+        Node(Anchored(bars->Object(), "BottomRight", UIAnchor::kBottomRight, {-kGridFromRight, kItemsY}),
+             "BottomUIGrid");
+    bars->BottomUIGrid = grid->AddComponent<UIGrid>(Vec2(kCell, 0));
     const Action share = [] { MenuManager::Instance->ShareClick(); };
-    bars->Share_icon = RoundButton(corner, "ShareIcon", {}, "icon_share", share, Tone::Blue, 80).object;
+    bars->Share_icon =
+        RoundButton(grid, "ShareIcon", {}, "icon_share", share, Tone::Blue, kMapShortcutSize).object;
+    BuildFreeCoinButton(bars, grid);
 }
 
 }  // namespace
-
-SceneObject* MapShortcutCorner(SceneObject* parent, std::string name, Vec2 side) {
-    constexpr Vec2 kFromCorner{62, 186};
-    SceneObject* corner = Node(Anchored(parent, std::move(name), side, -side * kFromCorner), "BelowInset");
-    corner->AddComponent<TopHightController>();
-    return corner;
-}
 
 UI_Base* BuildWorldMap(SceneObject& uiRoot) {
     SceneObject* screen = Node(&uiRoot, "WorldMap");

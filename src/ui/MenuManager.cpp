@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kFirstHeight = 140, kPitch = 100;
 /// Each button takes this much longer than the one below it.
 constexpr float kTimePerButton = 0.1f;
 constexpr float kGrowTime = 0.2f;

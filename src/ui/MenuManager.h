@@ -8,6 +8,8 @@ enum class WindowIds;
 class MenuManager final : public Component {
 public:
     static inline MenuManager* Instance = nullptr;
+    /// Folded out, line i stands this high above the menu button: kFirstHeight + kPitch * i.
+    static constexpr float kFirstHeight = 140, kPitch = 100;
 
     /// A short cut to the game services, shown during hot time.
     SceneObject* gamecenter_btn = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/WorldMapUI.h"
 
 #include "data/TableDataManager.h"
+#include "engine/widgets/UIGrid.h"
 #include "engine/widgets/UILabel.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
@@ -16,6 +17,7 @@ void WorldMapUI::RefreshScreen() {
     collecteIcon->CollectObjAnimation();
     bankIcon->BankEnable();
     Share_icon->SetActive(!Progress().sharechk);
+    BottomUIGrid->Reposition();
     GoldRefresh();
     StarReFresh();
 }

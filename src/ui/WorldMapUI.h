@@ -6,9 +6,11 @@ class BankIcon;
 class ButtonAniManager;
 class CollecteIcon;
 class FreeRewardOffer;
+class UIGrid;
 class UILabel;
 
-/// The bars around the world map: coins, stars, the bank and the prize box.
+/// The bars around the world map: coins, stars, the bank and the prize box above; free coins and sharing
+/// below.
 class WorldMapUI final : public Component {
 public:
     static inline WorldMapUI* instance = nullptr;
@@ -21,6 +23,8 @@ public:
     FreeRewardOffer* freecoin = nullptr;
     /// Shown until the player has shared the game.
     SceneObject* Share_icon = nullptr;
+    /// Lays out the bottom bar's share icon and free coins, and closes up when the icon goes.
+    UIGrid* BottomUIGrid = nullptr;
     CollecteIcon* collecteIcon = nullptr;
     BankIcon* bankIcon = nullptr;
 

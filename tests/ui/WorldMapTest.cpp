@@ -5,6 +5,7 @@
 #include "data/TableDataManager.h"
 #include "engine/draw/DrawList.h"
 #include "engine/motion/Tweener.h"
+#include "engine/widgets/UIGrid.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIScrollView.h"
 #include "engine/widgets/UISprite.h"
@@ -12,10 +13,13 @@
 #include "scenes/WorldMapScreen.h"
 #include "support/AppSession.h"
 #include "ui/BankIcon.h"
+#include "ui/FreeReward.h"
+#include "ui/MenuManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_WorldMap.h"
 #include "ui/WorldAnimations.h"
 #include "ui/WorldMapUI.h"
+#include "ui/widgets/Localization.h"
 
 using namespace std::chrono_literals;
 using testing::EndsWith;
@@ -296,7 +300,21 @@ Rect InWorld(const SceneObject& object, const Rect& local) {
     return box;
 }
 
-/// What a picture hides when its pulse is at its largest: its drawn size less the transparent margin.
+/// How much larger than now the object may be drawn, by the pulses of its own and of its parents.
+float Swell(const SceneObject* object) {
+    float swell = 1;
+    for (; object; object = object->Parent()) {
+        if (const auto* pulse = object->GetComponent<TweenScale>()) {
+            const Vec2 largest = glm::max(glm::abs(pulse->m_From), glm::abs(pulse->m_To));
+            swell *=
+                std::max(largest.x, largest.y) / std::max(object->LocalScale().x, object->LocalScale().y);
+        }
+    }
+    return swell;
+}
+
+/// What a picture hides when its pulse is at its largest: its drawn size less the transparent margin, over
+/// the whole way that it hovers.
 Rect Hidden(const UISprite& sprite) {
     const Sprite& picture = *sprite.m_Sprite;
     const Vec2 stretch = sprite.m_Size / picture.size;
@@ -305,10 +323,18 @@ Rect Hidden(const UISprite& sprite) {
     Rect area = Rect::Around(Vec2(0), size);
     area.min += Vec2(picture.trim.left, picture.trim.bottom) * perPixel;
     area.max -= Vec2(picture.trim.right, picture.trim.top) * perPixel;
-    if (const auto* pulse = sprite.Object()->GetComponent<TweenScale>()) {
-        const Vec2 swell =
-            glm::max(glm::abs(pulse->m_From), glm::abs(pulse->m_To)) / sprite.Object()->LocalScale();
-        area = {area.min * swell, area.max * swell};
+    const float swell = Swell(sprite.Object());
+    area = {area.min * swell, area.max * swell};
+    if (const auto* hover = sprite.Object()->GetComponent<TweenPosition>()) {
+        const Vec2 now = sprite.Object()->LocalPosition();
+        area.min += glm::min(Vec2(hover->m_From), Vec2(hover->m_To)) - now;
+        area.max += glm::max(Vec2(hover->m_From), Vec2(hover->m_To)) - now;
+    }
+    // What turns is round, and stays within its square at rest.
+    if (sprite.Object()->GetComponent<TweenRotation>()) {
+        const Affine world = sprite.Object()->WorldTransform();
+        const float scale = glm::length(world.x);
+        return {world.Apply(Vec2(0)) + area.min * scale, world.Apply(Vec2(0)) + area.max * scale};
     }
     return InWorld(*sprite.Object(), area);
 }
@@ -355,6 +381,143 @@ TEST(WorldMap, NoDecorationCoversAStageNumber) {
             }
         }
         EXPECT_EQ(checked.size(), 300U);
+    }
+}
+
+/// Where a picture or a text of the object lies, each with its name.
+std::vector<std::pair<std::string, Rect>> DrawnUnder(const SceneObject& object) {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const UISprite* sprite : object.GetComponentsInChildren<UISprite>()) {
+        if (sprite->IsLive()) drawn.emplace_back(sprite->SpriteName(), Hidden(*sprite));
+    }
+    for (const UILabel* label : object.GetComponentsInChildren<UILabel>()) {
+        if (label->IsLive() && !label->Text().empty())
+            drawn.emplace_back(label->Text(), InWorld(*label->Object(), label->Bounds()));
+    }
+    return drawn;
+}
+
+/// Whatever the bars and the menu draw over the map, but for the two bars themselves.
+std::vector<std::pair<std::string, Rect>> ControlsOverTheMap(AppSession& map) {
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* layer : {"Bars", "MainMenu"}) {
+        for (auto& [name, area] : DrawnUnder(*map.Find(layer))) {
+            if (name != "top_bar" && name != "bottom_bar") controls.emplace_back(std::move(name), area);
+        }
+    }
+    return controls;
+}
+
+/// The part of the map between the bars, as the interface lies in the world.
+struct MapView {
+    float bottom, top;
+
+    explicit MapView(AppSession& map)
+        : bottom(Plate(map, "bottom_bar").max.y), top(Plate(map, "top_bar").min.y) {}
+
+    static Rect Plate(AppSession& map, std::string_view sprite) {
+        for (const UISprite* picture : map.Find("Bars")->GetComponentsInChildren<UISprite>()) {
+            if (picture->SpriteName() == sprite) return Hidden(*picture);
+        }
+        ADD_FAILURE() << "no " << sprite;
+        return {};
+    }
+
+    /// What is left in view of that area, or nothing.
+    std::optional<Rect> Shown(Rect area) const {
+        area.min.y = std::max(area.min.y, bottom);
+        area.max.y = std::min(area.max.y, top);
+        return area.min.y < area.max.y ? std::optional(area) : std::nullopt;
+    }
+};
+
+TEST(WorldMap, NoControlCoversAStageNumberOrTheMarkerWhereTheMapOpens) {
+    for (const ScreenShape& shape : kShapes) {
+        Map map(0, shape);
+        // In hot time, with the prize box ready and the bank full, so that every control shows at its
+        // largest.
+        map.device.clock.Advance(1h);
+        map.Launch();
+        Progress().MyCollectStar = GameManager::Instance->CollectStarMax();
+        Progress().MyBank = WorldMapUI::instance->bankIcon->FullGold;
+        ASSERT_TRUE(MenuManager::Instance->gamecenter_btn->IsActive());
+        ASSERT_TRUE(WorldMapUI::instance->Share_icon->IsActive());
+        for (int cleared = 0; cleared <= 300; ++cleared) {
+            Progress().Set(&GameData::CurrentStage, cleared);
+            Map::Stages().Init(true);
+            UI_WorldMap::Instance->MyDataSetting();
+            map.Step();
+            const MapView view(map);
+            std::vector<std::pair<std::string, Rect>> shown;
+            for (const StageItem* button : map.Find("StageList")->GetComponentsInChildren<StageItem>()) {
+                if (!button->IsLive() || !button->Data()) continue;
+                const UILabel& number = *button->m_StageNum;
+                if (const auto area = view.Shown(InWorld(*number.Object(), number.Bounds())))
+                    shown.emplace_back(number.Text(), *area);
+            }
+            ASSERT_THAT(shown, testing::Contains(testing::Key(std::to_string(std::min(cleared + 1, 300)))));
+            const auto* pin = Map::Stages().m_MyCharacter->GetComponentInChildren<UISprite>();
+            ASSERT_TRUE(pin->IsLive());
+            if (const auto area = view.Shown(Hidden(*pin))) shown.emplace_back("the marker", *area);
+
+            for (const auto& [control, hides] : ControlsOverTheMap(map)) {
+                for (const auto& [what, area] : shown) {
+                    EXPECT_FALSE(hides.Overlaps(area))
+                        << control << " covers " << what << " with " << cleared << " cleared, at "
+                        << shape.size.x << "x" << shape.size.y;
+                }
+            }
+        }
+    }
+}
+
+TEST(WorldMap, TheOpenMenuStaysBelowTheTopBar) {
+    for (const ScreenShape& shape : kShapes) {
+        Map map(0, shape);
+        map.Click(map.Find("MainMenu")->Find("Menu"));
+        map.StepSeconds(1);
+        ASSERT_TRUE(MenuManager::Instance->isOpen);
+        float barEnd = std::numeric_limits<float>::max();
+        for (const auto& [name, area] : DrawnUnder(*map.Find("TopBar")))
+            barEnd = std::min(barEnd, area.min.y);
+        for (const auto& [name, area] : DrawnUnder(*map.Find("MainMenu")->Find("Lines")))
+            EXPECT_LT(area.max.y, barEnd) << name << ", at " << shape.size.x << "x" << shape.size.y;
+    }
+}
+
+TEST(WorldMap, SharingTakesItsIconOutOfTheBottomBarWhichClosesUp) {
+    Map map(3);
+    const auto bottomBar = [] {
+        const WorldMapUI& bars = *WorldMapUI::instance;
+        std::vector<std::string> shown;
+        for (const SceneObject* item : bars.BottomUIGrid->Object()->Children()) {
+            if (item->IsActive())
+                shown.push_back(fmt::format("{} at {}", item->Name(), item->LocalPosition().x));
+        }
+        return shown;
+    };
+    EXPECT_THAT(bottomBar(), testing::ElementsAre("ShareIcon at -44", "FreeCoins at 44"));
+    map.Click(WorldMapUI::instance->Share_icon);
+    map.Click(WindowManager::instance->TopWindow()->Object()->Find("Ok"));
+    map.StepSeconds(1);
+    EXPECT_THAT(bottomBar(), testing::ElementsAre("FreeCoins at 0"));
+    map.Launch();
+    EXPECT_THAT(bottomBar(), testing::ElementsAre("FreeCoins at 0"));
+}
+
+TEST(WorldMap, TheBarsTextsFitInEveryLanguage) {
+    Map map(300);
+    // The cool-down too, which takes the place of the coins' picture.
+    WorldMapUI::instance->freecoin->freecointime->SetText("00:00");
+    WorldMapUI::instance->freecoin->freecointime->Object()->SetActive(true);
+    for (const std::string_view code : TableDataManager::kLanguageCodes) {
+        TableDataManager::Instance->LocalTextSetting(code);
+        UI_WorldMap::Instance->MyDataSetting();
+        Map::Stages().stageStart();
+        FontManager::RefreshAll(map.Find("Bars"));
+        for (const UILabel* label : map.Find("Bars")->GetComponentsInChildren<UILabel>()) {
+            EXPECT_FALSE(label->Overflows()) << code << ": " << label->Text();
+        }
     }
 }
 
