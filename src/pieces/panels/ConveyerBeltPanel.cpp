@@ -119,6 +119,8 @@ void ConveyerBeltPanel::MoveEnd(Action Complete) {
     const ConveyerBeltDir side = m_ConveyerBeltInfo.Dir_Out;
     const float depth = DepthsAt(side).piece;
     Item* leaving = m_Board->CoveyerItem;
+    // Without a piece of its own to see out, it answers once the incoming one has arrived: nothing else may
+    // be holding the turn for it, and what it lines up has to burst before the player moves again.
     if (!leaving) return TakeFromBehind(depth, std::move(Complete));
 
     TakeFromBehind(depth, [] {});
