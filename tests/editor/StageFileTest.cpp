@@ -80,6 +80,33 @@ TEST(EditorFile, AFileThatDoesNotParseIsReportedAndLeftAlone) {
     EXPECT_EQ(session.FileText(), broken);
 }
 
+TEST(EditorFile, OpeningNamesTheMembersThatAStageDoesNotHave) {
+    const std::string text = DataManager::Serialize(PlainStage(5));
+    const auto misspelt = [&](const std::vector<std::pair<std::string, std::string>>& changes) {
+        std::string changed = text;
+        for (const auto& [from, to] : changes) changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const struct {
+        std::string text, status;
+    } cases[] = {
+        {text, "Opened A/1.txt"},
+        {misspelt({{"\"limit_Move\"", "\"limit_move\""}}),
+         "Opened A/1.txt, but a stage has no limit_move: saving leaves it out"},
+        {misspelt({{"\"defence\"", "\"defense\""}, {"{", "{\"a\": 1, \"b\": 2, \"c\": 3, \"d\": 4,"}}),
+         "Opened A/1.txt, but a stage has no panels[0].listinfo[0].defense, a, b, c and 1 more: saving "
+         "leaves "
+         "them out"},
+        {misspelt({{"\"defence\"", "\"defense\""}}),
+         "Opened A/1.txt, but a stage has no panels[0].listinfo[0].defense: saving leaves it out"},
+    };
+    for (const auto& [file, status] : cases) {
+        EditorSession session(file);
+        EXPECT_EQ(session.Status(), status);
+        EXPECT_EQ(session.ShowsFailure(), file != text) << status;
+    }
+}
+
 TEST(EditorFile, AClickBeforeTheStageIsOpenedSavesNothing) {
     const std::string text = DataManager::Serialize(PlainStage(5));
     EditorSession session(text);
