@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -24,8 +25,8 @@ public:
     template <class T>
     static std::string Serialize(const T& record);
     /// Nothing, and a reason, when the text is no such record. Members that are missing or null keep their
-    /// defaults. A Stage is not checked for being playable; see ParseStage. A record that has
-    /// FindFault must pass it.
+    /// defaults, and so do a stage's row spawn lines when they are empty: every row stays open. A Stage is
+    /// not checked for being playable; see ParseStage. A record that has FindFault must pass it.
     template <class T>
     static std::optional<T> Deserialize(std::string_view text, std::string* reason = nullptr);
 
@@ -41,10 +42,11 @@ public:
     static void SetStageSource(StageSource source);
     /// The editor's file for a stage: set 0 is folder A under `root`.
     static std::string StagePath(int stage, int set, std::string_view root = Path_Stage);
-    /// A stage as the editor opens it, which may be unplayable. Row spawn lines that it leaves out, or that
-    /// are null or empty, allow every row, as in the game: a stage without gravity of its own is saved with
-    /// them null, and they must not shut the rows once it gets some.
-    static std::optional<Stage> ParseDraft(std::string_view text, std::string* reason = nullptr);
+    /// A stage as the editor opens it, which may be unplayable, read as the game reads it. `ignored` receives
+    /// the members that the record doesn't have, by their paths, such as "limit_move" or
+    /// "panels[3].listinfo[0].defense".
+    static std::optional<Stage> ParseDraft(std::string_view text, std::string* reason = nullptr,
+                                           std::vector<std::string>* ignored = nullptr);
     /// A stage as the editor saves it: without `isUseGravity` its row spawn lines are null, and so is an
     /// empty `addData`.
     static std::string SerializeDraft(const Stage& record);

@@ -91,6 +91,14 @@ constexpr bool IsSpecial(ItemType type) {
 constexpr bool IsFood(ItemType type) {
     return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
 }
+
+/// A kind of piece that has no colour: it is made, stored and drawn without one, and a stage record needs
+/// none for it.
+constexpr bool IsColorless(ItemType type) {
+    using enum ItemType;
+    return type == Rainbow || type == Ghost || type == Donut || type == Spiral || type == BonusCross ||
+           type == BonusBomb || IsFood(type);
+}
 constexpr bool IsFood(MissionKind kind) {
     return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger;
 }

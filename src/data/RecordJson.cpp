@@ -83,11 +83,19 @@ bool IsRowSpawnLine(std::string_view name) {
     return name.ends_with("SpawnLineY");
 }
 
+/// Such a member keeps the field's default. A stage without gravity of its own may leave its row spawn lines
+/// null or empty, which keeps every row open.
+bool IsUnset(std::string_view name, const Json& member) {
+    return member.is_null() || (IsRowSpawnLine(name) && member == Json::array());
+}
+
 /// Stops at the first fault, and tells where it is. It never repeats a string member's value.
 class Reader {
 public:
-    /// Whether a fixed array may be given with its last entries missing.
-    explicit Reader(bool allowsShortArrays) : m_AllowsShortArrays(allowsShortArrays) {}
+    /// Whether a fixed array may be given with its last entries missing. Members that the record doesn't have
+    /// are passed over, and listed in `ignored` when it is given.
+    explicit Reader(bool allowsShortArrays, std::vector<std::string>* ignored = nullptr)
+        : m_AllowsShortArrays(allowsShortArrays), m_Ignored(ignored) {}
 
     std::string Fault() const { return m_Path.empty() ? m_Fault : m_Path.substr(1) + ": " + m_Fault; }
 
@@ -153,7 +161,8 @@ private:
             return Fail(fmt::format("expected {} entries, found {}", list.size(), json.size()));
         }
         for (size_t i = 0; i < json.size(); ++i) {
-            if (!Read(json[i], list[i])) return FailWithin(fmt::format("[{}]", i));
+            const std::string step = fmt::format("[{}]", i);
+            if (!Within(step, json[i], list[i])) return FailWithin(step);
         }
         return true;
     }
@@ -170,16 +179,44 @@ private:
     template <class Record>
     bool ReadObject(const Json& json, Record& record) {
         bool isSound = true;
+        size_t known = 0;
         Fields(record, [&](std::string_view name, auto& field) {
             const auto member = json.find(name);
-            if (!isSound || member == json.end() || member->is_null()) return;
-            isSound = Read(*member, field) || FailWithin(fmt::format(".{}", name));
+            if (member == json.end()) return;
+            ++known;
+            if (!isSound || IsUnset(name, *member)) return;
+            const std::string step = fmt::format(".{}", name);
+            isSound = Within(step, *member, field) || FailWithin(step);
         });
+        if (isSound && m_Ignored && known < json.size()) ListUnknown(json, record);
         return isSound;
     }
 
+    template <class Record>
+    void ListUnknown(const Json& json, const Record& record) {
+        for (const auto& [name, value] : json.items()) {
+            bool isKnown = false;
+            Fields(record, [&](std::string_view field, const auto&) { isKnown |= field == name; });
+            if (!isKnown) m_Ignored->push_back((m_Where + "." + name).substr(1));
+        }
+    }
+
+    /// Reads a member or an entry. While unknown members are listed, m_Where says where it is.
+    template <class T>
+    bool Within(const std::string& step, const Json& json, T& value) {
+        if (!m_Ignored) return Read(json, value);
+        const size_t outside = m_Where.size();
+        m_Where += step;
+        const bool isRead = Read(json, value);
+        m_Where.resize(outside);
+        return isRead;
+    }
+
     bool m_AllowsShortArrays;
+    std::vector<std::string>* m_Ignored;
     std::string m_Path, m_Fault;
+    /// The path to what is being read, while members are listed.
+    std::string m_Where;
 };
 
 /// One member to a line, indented with tabs. An array of plain values stays on one line.
@@ -278,14 +315,23 @@ std::string DataManager::Serialize(const T& record) {
     return std::move(writer.m_Text);
 }
 
+namespace {
+
 template <class T>
-bool DataManager::ReadInto(T& record, std::string_view text, std::string* reason) {
+bool ReadText(T& record, std::string_view text, std::string* reason, std::vector<std::string>* ignored) {
     const Json json = Json::parse(text, nullptr, false);
     // A cloud copy may be from a version with fewer boosters.
-    Reader reader(std::same_as<T, GameData>);
+    Reader reader(std::same_as<T, GameData>, ignored);
     if (!json.is_discarded() && reader.Read(json, record)) return true;
     if (reason) *reason = json.is_discarded() ? "not valid JSON" : reader.Fault();
     return false;
+}
+
+}  // namespace
+
+template <class T>
+bool DataManager::ReadInto(T& record, std::string_view text, std::string* reason) {
+    return ReadText(record, text, reason, nullptr);
 }
 
 template <class T>
@@ -298,13 +344,12 @@ std::optional<T> DataManager::Deserialize(std::string_view text, std::string* re
     return record;
 }
 
-std::optional<Stage> DataManager::ParseDraft(std::string_view text, std::string* reason) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return Deserialize<Stage>(text, reason);
-    for (auto& member : json.items()) {
-        if (IsRowSpawnLine(member.key()) && member.value() == Json::array()) member.value() = nullptr;
-    }
-    return Deserialize<Stage>(json.dump(), reason);
+std::optional<Stage> DataManager::ParseDraft(std::string_view text, std::string* reason,
+                                             std::vector<std::string>* ignored) {
+    Stage stage;
+    if (ignored) ignored->clear();
+    if (!ReadText(stage, text, reason, ignored)) return std::nullopt;
+    return stage;
 }
 
 std::string DataManager::SerializeDraft(const Stage& record) {

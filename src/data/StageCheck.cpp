@@ -52,9 +52,7 @@ bool HoldsPiece(const Pannels& layers) {
 }
 
 bool NeedsColor(ItemType type) {
-    using enum ItemType;
-    constexpr std::array kColorless = {None, Rainbow, Donut, Spiral, Ghost, BonusCross, BonusBomb};
-    return !IsFood(type) && std::find(kColorless.begin(), kColorless.end(), type) == kColorless.end();
+    return type != ItemType::None && !IsColorless(type);
 }
 
 Fault CheckPiece(ItemType type, ColorType color) {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
+#include "pieces/panels/ConveyerBeltPanel.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ void EBoard::ConveyerBeltUpdate() {
     const ConveyerBeltDir openSide = part->Type == ConveyerBeltType::Start ? part->Dir_In : part->Dir_Out;
     BPanel_Img_Sub->Object()->Parent()->SetLocalRotation(AngleFor(openSide));
 
-    const bool isMirrored = Extensions::Next(part->Dir_In) == part->Dir_Out;
-    const bool isCorner = isMirrored || Extensions::Before(part->Dir_In) == part->Dir_Out;
-    UISprite& image = *BPanel_Img;
-    image.m_Sprite = isCorner ? ConveyerBelt2 : ConveyerBelt1;
-    image.Object()->SetLocalRotation(AngleFor(part->Dir_In));
-    image.Object()->SetLocalScale(Vec2(1, isMirrored ? -1 : 1));
+    const BeltPicture picture = BeltPicture::Of(*part);
+    BPanel_Img->m_Sprite = picture.isCorner ? ConveyerBelt2 : ConveyerBelt1;
+    picture.ApplyTo(*BPanel_Img->Object());
 }

@@ -1,6 +1,7 @@
 #include "editor/EditorManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,15 @@ namespace {
 using enum EditorManager::Status::Tone;
 
 constexpr const char* kUnsaved = "Changes not saved yet";
+/// Of the members that a file holds in vain; the rest are counted.
+constexpr size_t kMostNamed = 4;
+
+std::string Listed(const std::vector<std::string>& names) {
+    const size_t named = std::min(names.size(), kMostNamed);
+    std::string text = fmt::format("{}", fmt::join(names.begin(), names.begin() + named, ", "));
+    if (named < names.size()) text += fmt::format(" and {} more", names.size() - named);
+    return text;
+}
 
 Stage BlankStage() {
     Stage stage;
@@ -67,10 +77,16 @@ void EditorManager::LoadStage() {
     if (!std::filesystem::exists(Path(), error) && !error) return NewStage();
 
     std::string reason = "it can't be read";
+    std::vector<std::string> ignored;
     const std::optional<std::string> text = JFileMgr::File_Read_String(Path());
-    const std::optional<Stage> record = text ? DataManager::ParseDraft(*text, &reason) : std::nullopt;
+    const std::optional<Stage> record =
+        text ? DataManager::ParseDraft(*text, &reason, &ignored) : std::nullopt;
     Show(record.value_or(Stage()));
-    if (record) return Tell(Plain, fmt::format("Opened {}", FileName()));
+    if (record && ignored.empty()) return Tell(Plain, fmt::format("Opened {}", FileName()));
+    if (record) {
+        return Tell(Failure, fmt::format("Opened {}, but a stage has no {}: saving leaves {} out", FileName(),
+                                         Listed(ignored), ignored.size() == 1 ? "it" : "them"));
+    }
     m_FileFault =
         fmt::format("{} is left as it is: {}. Mend or remove it, and start again.", FileName(), reason);
     Tell(Failure, *m_FileFault);

@@ -178,10 +178,9 @@ constexpr float kTextInfoTop = -56, kTextInfoRowPitch = 26, kTextInfoCountWidth 
 using TextInfoLabels = std::vector<std::pair<UILabel*, UILabel*>>;
 
 /// One column while the lines fit, then two, which shrink as they fill.
-void DrawTextInfo(const EditorManager& editor, UILabel* nothing, const TextInfoLabels& labels) {
+void DrawTextInfo(const EditorManager& editor, const TextInfoLabels& labels) {
     std::vector<TextInfoLine> lines = editor.Dic_TextInfo_Item;
     lines.insert(lines.end(), editor.Dic_TextInfo_Panel.begin(), editor.Dic_TextInfo_Panel.end());
-    nothing->SetEnabled(lines.empty());
     const size_t rows = std::max(kTextInfoRowsThatFit, (lines.size() + 1) / 2);
     const float pitch = kTextInfoRowPitch * kTextInfoRowsThatFit / static_cast<float>(rows);
     const float width = lines.size() > rows ? kSideInside / 2 - 8 : kSideInside;
@@ -203,15 +202,13 @@ void DrawTextInfo(const EditorManager& editor, UILabel* nothing, const TextInfoL
 void BuildTextInfo(SceneObject* plate, EditorManager& editor) {
     constexpr size_t kMostLines = kMembers<ItemType>.size() + kMembers<PanelType>.size();
     Heading(plate, "On this stage", {0, -32}, kSideInside);
-    UILabel* nothing = Label(plate, "Only plain pieces so far", {0, kTextInfoTop - kTextInfoRowPitch / 2},
-                             OnDark(18, {kSideInside, 0}, TextAlign::Left));
     TextInfoLabels labels;
     while (labels.size() < kMostLines) {
         labels.emplace_back(Label(plate, "", {}, OnDark(0, {}, TextAlign::Left, kWhite)),
                             Label(plate, "", {}, OnDark(0, {}, TextAlign::Right, kGold)));
     }
-    editor.TextInfoChanged.Subscribe(
-        nothing, [nothing, labels](const EditorManager& counts) { DrawTextInfo(counts, nothing, labels); });
+    editor.TextInfoChanged.Subscribe(labels.front().first,
+                                     [labels](const EditorManager& counts) { DrawTextInfo(counts, labels); });
 }
 
 void BuildButtons(SceneObject* canvas, EditorManager& editor) {

@@ -67,9 +67,11 @@ TEST(StageRecord, SurvivesItsText) {
                 testing::EndsWith("\n\t\"JewelTreeItemColor\": [\"Rnd\", \"Rnd\", \"Rnd\", \"Rnd\"]\n}"));
 }
 
-TEST(StageRecord, MissingAndNullMembersKeepTheirDefaults) {
-    Stage stage =
-        DataManager::Deserialize<Stage>(R"({"foodSpawnLineY": null, "limit_Move": 7, "x": 1})").value();
+TEST(StageRecord, MissingAndNullMembersAndEmptyRowSpawnLinesKeepTheirDefaults) {
+    // As a stage without gravity of its own may store its rows.
+    Stage stage = DataManager::Deserialize<Stage>(
+                      R"({"foodSpawnLineY": null, "KeySpawnLineY": [], "limit_Move": 7, "x": 1})")
+                      .value();
     EXPECT_EQ(stage, Stage{.limit_Move = 7});
 
     stage.KeySpawnLine[2] = true;
@@ -86,6 +88,7 @@ TEST(StageRecord, BadTextIsRefusedWithItsPlace) {
           {R"({"items": ["Normal"]})", "items: expected 81 entries, found 1"},
           {R"({"missionInfo": [{"kind": "Pink"}]})", R"(missionInfo[0].kind: unknown name "Pink")"},
           {R"({"DropDirs": [["U"], null]})", "DropDirs[1]: expected an array"},
+          {R"({"KeySpawnLine": []})", "KeySpawnLine: expected 9 entries, found 0"},
           {R"({"limit_Move": 3000000000})", "limit_Move: the number is too large"}}) {
         EXPECT_EQ(FaultOf(text), reason);
     }

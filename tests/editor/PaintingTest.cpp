@@ -5,16 +5,27 @@
 #include "autoplay/StageLayout.h"
 #include "editor/DropEBoard.h"
 #include "editor/EditorSession.h"
+#include "engine/widgets/UILabel.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using enum ConveyerBeltDir;
 using enum ConveyerBeltType;
 using enum PanelType;
 
 ConveyerBeltInfo BeltAt(int cell) {
     return ConveyerBeltInfo::FromText(EditorSession::Record().panels[cell].listinfo.back().addData).value();
+}
+
+/// The texts that the summary's plate shows, its heading first.
+std::vector<std::string> ShownSummary(EditorSession& session) {
+    std::vector<std::string> texts;
+    for (const UILabel* label : session.Find("TextInfo")->GetComponentsInChildren<UILabel>()) {
+        if (label->IsEnabled() && !label->Text().empty()) texts.emplace_back(label->Text());
+    }
+    return texts;
 }
 
 TEST(EditorLayers, PaintingAndDeletingFollowTheRules) {
@@ -237,6 +248,17 @@ TEST(EditorTextInfo, CountsCellsByKindInTheOrderMet) {
                 ElementsAre(TextInfoLine{"None", 1}, TextInfoLine{"Donut", 1}));
     EXPECT_THAT(session.Editor().Dic_TextInfo_Panel,
                 ElementsAre(TextInfoLine{"Stele", 12}, TextInfoLine{"Bread_Block", 1}));
+}
+
+TEST(EditorTextInfo, IsEmptyWhileNothingIsCounted) {
+    EditorSession session;
+    EXPECT_THAT(ShownSummary(session), ElementsAre("On this stage"));
+    session.Select(Bread_Block);
+    session.Paint(30);
+    EXPECT_THAT(ShownSummary(session),
+                UnorderedElementsAre("On this stage", "None", "1", "Bread_Block", "1"));
+    session.Erase(30);
+    EXPECT_THAT(ShownSummary(session), ElementsAre("On this stage"));
 }
 
 }  // namespace

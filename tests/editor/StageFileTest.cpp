@@ -5,9 +5,13 @@
 #include "autoplay/StageLayout.h"
 #include "editor/EditorSession.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
 #include "engine/widgets/UIToggle.h"
+#include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/panels/ConveyerBeltPanel.h"
 #include "windows/GameContinueWindow.h"
 #include "windows/GameResultWindow.h"
 
@@ -74,6 +78,33 @@ TEST(EditorFile, AFileThatDoesNotParseIsReportedAndLeftAlone) {
     session.Step();
     EXPECT_EQ(session->SceneName(), kEditorScene);
     EXPECT_EQ(session.FileText(), broken);
+}
+
+TEST(EditorFile, OpeningNamesTheMembersThatAStageDoesNotHave) {
+    const std::string text = DataManager::Serialize(PlainStage(5));
+    const auto misspelt = [&](const std::vector<std::pair<std::string, std::string>>& changes) {
+        std::string changed = text;
+        for (const auto& [from, to] : changes) changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const struct {
+        std::string text, status;
+    } cases[] = {
+        {text, "Opened A/1.txt"},
+        {misspelt({{"\"limit_Move\"", "\"limit_move\""}}),
+         "Opened A/1.txt, but a stage has no limit_move: saving leaves it out"},
+        {misspelt({{"\"defence\"", "\"defense\""}, {"{", "{\"a\": 1, \"b\": 2, \"c\": 3, \"d\": 4,"}}),
+         "Opened A/1.txt, but a stage has no panels[0].listinfo[0].defense, a, b, c and 1 more: saving "
+         "leaves "
+         "them out"},
+        {misspelt({{"\"defence\"", "\"defense\""}}),
+         "Opened A/1.txt, but a stage has no panels[0].listinfo[0].defense: saving leaves it out"},
+    };
+    for (const auto& [file, status] : cases) {
+        EditorSession session(file);
+        EXPECT_EQ(session.Status(), status);
+        EXPECT_EQ(session.ShowsFailure(), file != text) << status;
+    }
 }
 
 TEST(EditorFile, AClickBeforeTheStageIsOpenedSavesNothing) {
@@ -213,6 +244,75 @@ TEST(EditorPlay, RunsTheSavedFileUprightAndReturnsWhenTheStageIsLeft) {
         ASSERT_TRUE(session.StepUntil([&] { return session->SceneName() == kEditorScene; }));
         EXPECT_EQ(Screen::Size(), kEditorShape);
         EXPECT_EQ(session.Describe(trial), "Default_Full Bread_Block / None");
+    }
+}
+
+/// A belt part's picture: its sprite, how far it is turned and whether it is turned over.
+struct BeltLook {
+    std::string sprite;
+    float angle;
+    float scaleY;
+
+    bool operator==(const BeltLook&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const BeltLook& look) {
+        return out << look.sprite << " at " << look.angle << " scaled " << look.scaleY;
+    }
+};
+
+BeltLook LookOf(const Sprite* sprite, const SceneObject& picture) {
+    return {sprite ? sprite->name : "", picture.LocalRotation(), picture.LocalScale().y};
+}
+
+TEST(EditorPlay, DrawsTheEndsOfABeltAsTheTrialDoes) {
+    using enum ConveyerBeltDir;
+    constexpr Cell kStart{1, 1}, kEnd{2, 1};
+    const BeltLook straight{"panel_belt_straight", 0, 1};
+    const auto corner = [](float angle, bool isMirrored) {
+        return BeltLook{"panel_belt_corner", angle, isMirrored ? -1.0f : 1.0f};
+    };
+    // The Start runs into the End on its right; their open sides turn. The corner is drawn from the left to
+    // the bottom, and it is mirrored wherever it doesn't leave by the side before the one it came in by: that
+    // takes in a part that leaves by its own entry.
+    const struct {
+        ConveyerBeltDir open;
+        BeltLook start, end;
+    } cases[] = {
+        {Left, straight, corner(0, true)},
+        {Top, corner(-90, true), corner(0, true)},
+        {Right, corner(-180, true), straight},
+        {Bottom, corner(-270, false), corner(0, false)},
+    };
+    for (const auto& [open, start, end] : cases) {
+        SCOPED_TRACE(NameOf(open));
+        Stage stage = PlainStage(5);
+        AddGoal(stage, MissionKind::Red, 500);
+        const int number = kStart.Index();
+        AddPanel(
+            stage, kStart,
+            {ConveyerBelt, -1, 0, ConveyerBeltInfo{ConveyerBeltType::Start, open, Right, number}.ToText()});
+        AddPanel(stage, kEnd,
+                 {ConveyerBelt, -1, 0, ConveyerBeltInfo{ConveyerBeltType::End, Left, open, number}.ToText()});
+        EditorSession session(DataManager::Serialize(stage));
+        const auto inEditor = [&](Cell cell) {
+            const UISprite& image = *session.Editor().GetEBoard(cell.Index())->BPanel_Img;
+            return LookOf(image.m_Sprite, *image.Object());
+        };
+        EXPECT_EQ(inEditor(kStart), start);
+        EXPECT_EQ(inEditor(kEnd), end);
+
+        session.Click(session.Find("Play"));
+        ASSERT_TRUE(session.StepUntil(
+            [] { return MatchManager::Instance && MatchManager::Instance->AcceptsInput(); }));
+        const auto inTrial = [](Cell cell) {
+            const auto belt =
+                std::ranges::find(Board::ListConveyerBeltPanel, cell.Index(),
+                                  [](const ConveyerBeltPanel* part) { return part->m_Board->Index(); });
+            if (belt == Board::ListConveyerBeltPanel.end()) return BeltLook{"no belt", 0, 0};
+            const SpriteRenderer& picture = *(*belt)->m_SpriteRender;
+            return LookOf(picture.m_Sprite, *picture.Object());
+        };
+        EXPECT_EQ(inTrial(kStart), start);
+        EXPECT_EQ(inTrial(kEnd), end);
     }
 }
 

@@ -73,6 +73,17 @@ TEST(Belts, MoveTheirPiecesOnAndWhatThatLinesUpBurstsInTheSameTurn) {
     EXPECT_EQ(game.MovesLeft(), 29);
 }
 
+TEST(Belts, HoldTheTurnUntilAPieceHasSlidIntoAnEmptyEnd) {
+    // That slide is the only move on the belt, and what it lines up bursts before the player moves again.
+    Stage stage = WithGoal(Beside(StageFrom({"R _ G", "B R Y", "G R B"})), MissionKind::Red, 9);
+    AddBelt(stage, std::array{Cell{0, 0}, Cell{1, 0}});
+    stage.defaultSpawnLine[0] = stage.defaultSpawnLine[1] = false;
+    Game game(stage);
+    SpendMove(game);
+    EXPECT_EQ(game.GoalLeft(MissionKind::Red), 6);
+    EXPECT_EQ(game.KindAt({1, 0}), ItemType::None);
+}
+
 TEST(Recoloring, ChameleonsAndPiecesOnMagicChangeAfterEachMove) {
     Game game(Beside(StageFrom({"Rc . G+magic . donut+magic"})));
     for (int turn = 0; turn < 6; ++turn) {

@@ -30,7 +30,8 @@ constexpr std::pair<MissionKind, MissionType> kTypeRuns[] = {
     {MissionKind::Bear, MissionType::Bear},   {MissionKind::IceCream, MissionType::IceCream},
     {MissionKind::Jam, MissionType::Jam},     {MissionKind::Stele, MissionType::Stele},
 };
-static_assert(std::size(kMembers<MissionKind>) == 41, "a new goal kind needs its place in kTypeRuns");
+static_assert(std::end(kTypeRuns)[-1].first == kMembers<MissionKind>.back().value,
+              "the last run holds the last goal kind alone; a kind added after it needs a run of its own");
 
 MissionType TypeOf(MissionKind kind) {
     MissionType type = MissionType::OrderN;
@@ -72,9 +73,7 @@ void AddPanel(Stage& stage, Cell cell, PanelData layer) {
 }
 
 void SetPiece(Stage& stage, Cell cell, ItemType kind, ColorType color) {
-    using enum ItemType;
-    const bool hasColor = kind != None && kind != Rainbow && kind != Donut && kind != Spiral &&
-                          kind != Ghost && kind < BonusCross;
+    const bool hasColor = kind != ItemType::None && !IsColorless(kind);
     stage.items.at(cell.Index()) = kind;
     stage.colors.at(cell.Index()) = hasColor ? color : ColorType::None;
 }

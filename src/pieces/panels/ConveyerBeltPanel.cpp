@@ -37,6 +37,19 @@ float AngleFor(ConveyerBeltDir side) {
 
 }  // namespace
 
+BeltPicture BeltPicture::Of(const ConveyerBeltInfo& part) {
+    const bool isStraight = Extensions::Next(Extensions::Next(part.Dir_In)) == part.Dir_Out;
+    // Only a corner that leaves by the side before its entry is the picture as drawn; every other part that
+    // isn't straight, one that leaves by the side it came in by too, is its mirror image.
+    const bool isAsDrawn = Extensions::Next(part.Dir_Out) == part.Dir_In;
+    return {!isStraight, AngleFor(part.Dir_In), !isStraight && !isAsDrawn};
+}
+
+void BeltPicture::ApplyTo(SceneObject& picture) const {
+    picture.SetLocalRotation(angle);
+    picture.SetLocalScale(Vec2(1, isMirrored ? -1 : 1));
+}
+
 void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
     Panel::Init(board, type, def, val, addInfo);
     m_ConveyerBeltInfo = ConveyerBeltInfo::FromText(addInfo).value_or(ConveyerBeltInfo{});
@@ -48,18 +61,10 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val, con
 }
 
 void ConveyerBeltPanel::Orient() {
-    constexpr int kSideCount = 4, kOpposite = 2, kClockwise = 1;
-    const ConveyerBeltInfo& info = m_ConveyerBeltInfo;
-    const int turn =
-        (static_cast<int>(info.Dir_Out) - static_cast<int>(info.Dir_In) + kSideCount) % kSideCount;
-    SetSprite(turn == kOpposite ? 1 : 2);
-    m_moveAnimator = turn == kOpposite ? m_moveAnimator1 : m_moveAnimator2;
-
-    // The corner is drawn from the left to the bottom; one that leaves by the next side is its mirror image.
-    for (SceneObject* object : {m_SpriteRender->Object(), m_moveAnimator->Object()}) {
-        object->SetLocalRotation(AngleFor(info.Dir_In));
-        object->SetLocalScale(Vec2(1, turn == kClockwise ? -1 : 1));
-    }
+    const BeltPicture picture = BeltPicture::Of(m_ConveyerBeltInfo);
+    SetSprite(picture.isCorner ? 2 : 1);
+    m_moveAnimator = picture.isCorner ? m_moveAnimator2 : m_moveAnimator1;
+    for (SceneObject* object : {m_SpriteRender->Object(), m_moveAnimator->Object()}) picture.ApplyTo(*object);
 }
 
 void ConveyerBeltPanel::PlaceEnd() {
@@ -114,6 +119,8 @@ void ConveyerBeltPanel::MoveEnd(Action Complete) {
     const ConveyerBeltDir side = m_ConveyerBeltInfo.Dir_Out;
     const float depth = DepthsAt(side).piece;
     Item* leaving = m_Board->CoveyerItem;
+    // Without a piece of its own to see out, it answers once the incoming one has arrived: nothing else may
+    // be holding the turn for it, and what it lines up has to burst before the player moves again.
     if (!leaving) return TakeFromBehind(depth, std::move(Complete));
 
     TakeFromBehind(depth, [] {});

@@ -7,6 +7,19 @@
 class Animator;
 class Item;
 
+/// How a belt part is drawn, in the game and in the editor alike. Both pictures are drawn for pieces that
+/// come in on the left: the straight one leaves on the right, the corner at the bottom.
+struct BeltPicture {
+    bool isCorner;
+    /// Degrees, as a local rotation.
+    float angle;
+    /// Turned over top to bottom before the rotation, which draws a corner that leaves by the other side.
+    bool isMirrored;
+
+    static BeltPicture Of(const ConveyerBeltInfo& part);
+    void ApplyTo(SceneObject& picture) const;
+};
+
 /// One cell of a belt, which moves its pieces on by a cell after each move. What leaves at the End comes back
 /// in at the Start.
 class ConveyerBeltPanel final : public Panel {
