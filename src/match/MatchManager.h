@@ -160,6 +160,8 @@ private:
 
     void AbandonStage();
     void ColorSetting();
+    /// All six colours come into play, for the pieces that bonus time brings in. The relief stays as it is.
+    void StageSettingClear();
     void CrazyLevelSetting();
     bool TryCrazyLevelColor(ColorType color) const;
     void PanelSetting();

@@ -141,6 +141,12 @@ void MatchManager::ColorSetting() {
     CrazyLevelSetting();
 }
 
+void MatchManager::StageSettingClear() {
+    m_AppearColor.clear();
+    for (int color = 1; color <= MatchDefine::MaxColor; ++color)
+        m_AppearColor.push_back(static_cast<ColorType>(color));
+}
+
 void MatchManager::CrazyLevelSetting() {
     const auto takeSpareColor = [this]() -> std::optional<ColorType> {
         for (size_t i = m_AppearColor.size(); i-- > 0;) {
