@@ -79,6 +79,8 @@ void MatchManager::HintInit() {
 }
 
 void MatchManager::FocusShow() {
+    // Like a hint, the focus lasts only while the player's move is awaited.
+    if (m_StepType != StepType::Wait) return;
     for (int index : m_CSD->focus) {
         if (Item* item = m_ListBoard[index]->m_item) List_FocusItem.push_back(Pulse(item, kFocusScale));
     }

@@ -127,4 +127,19 @@ TEST(Arrows, AreShownAgainOnlyWhenSomePieceDoesNotFallDown) {
     }
 }
 
+TEST(Arrows, TheFirstWaitOfAStageShowsThemWithoutRestartingTheirTimer) {
+    Game game(WithSpareMove(StageFrom({"B", "R G@L"})));
+    const auto isShown = [&] { return game.At({0, 0}).m_GravityDisplayer->m_target->IsLive(); };
+    game.StepSeconds(6);
+    ASSERT_FALSE(isShown());
+
+    game.Match().StartGame(1);
+    game.Step();
+    game.BeginPlay();
+    EXPECT_TRUE(isShown());
+    game.StepSeconds(1);
+    ASSERT_FALSE(isShown());
+    EXPECT_TRUE(game.StepUntil(isShown, 2));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "match/Background.h"
 #include "match/Border.h"
+#include "match/GravityDisplayer.h"
 #include "support/Game.h"
 #include "windows/WindowManager.h"
 
@@ -85,6 +86,27 @@ TEST(Shuffle, AHopelessFieldFailsOnceAndWithoutAnOffer) {
     EXPECT_TRUE(WindowManager::instance->IsActive(WindowIds::game_over_window));
     EXPECT_FALSE(WindowManager::instance->IsActive(WindowIds::game_continue_window));
     EXPECT_EQ(GameData::SSD_GetData(1).FailCount, 1);
+}
+
+TEST(Shuffle, AtTheFirstWaitItStillShowsTheArrowsAndLeavesNoFocusForLater) {
+    Stage stage = StageFrom({"R G B", "G B R@L"});
+    stage.focus = {0};
+    Game game(stage, {.beginsPlay = false});
+    game.Step(2);
+    const Picture withoutAMove{"R G B", "G B R"};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            game.At({x, y}).GenItem(ItemType::Normal, ColorOfLetter(withoutAMove[y][2 * x]));
+    }
+    game.PressKey(Key::Back);
+    ASSERT_TRUE(game.StepUntil([] { return Game::State() == MatchState::Shuffling; }));
+    EXPECT_TRUE(game.At({0, 0}).m_GravityDisplayer->m_target->IsLive());
+    EXPECT_FALSE(game.Match().m_IsFocus);
+
+    game.Settle();
+    EXPECT_FALSE(game.Match().ShufflingCheck());
+    EXPECT_FALSE(game.Match().m_IsFocus);
+    EXPECT_EQ(game.At({0, 0}).m_item->Object()->LocalScale(), Vec2(1));
 }
 
 TEST(Hints, ShowTheLastLineMoveBeforeAnyCombination) {
