@@ -46,7 +46,7 @@ TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
     EXPECT_EQ(game.Match().BottomEmptyCnt, 6);
 }
 
-TEST(SetUp, TheBackgroundChangesEveryTenStagesAndCoversAnyScreen) {
+TEST(SetUp, TheBackgroundChangesEveryTenStagesAndFillsAnyScreenToItsEdges) {
     for (const auto& [stage, picture, screen] :
          {std::tuple(10, 0, Vec2(640, 1136)), {11, 1, Vec2(540, 1200)}, {61, 0, Vec2(768, 1024)}}) {
         Game game(WithSpareMove(StageFrom({})), {.stage = stage, .screen = {screen}});
@@ -55,7 +55,8 @@ TEST(SetUp, TheBackgroundChangesEveryTenStagesAndCoversAnyScreen) {
         EXPECT_EQ(&shown, background.m_ListBG[picture]);
         const Vec3 corner = background.Object()->WorldTransform().Apply(Vec3(shown.size / 200.0f, 0));
         const Vec2 beyond = GameManager::Instance->m_matchCamera->WorldToScreen(corner) - screen;
-        EXPECT_NEAR(std::min(beyond.x, beyond.y), 0, 0.1);
+        EXPECT_NEAR(beyond.x, 0, 0.1);
+        EXPECT_NEAR(beyond.y, 0, 0.1);
     }
 }
 
