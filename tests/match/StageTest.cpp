@@ -124,6 +124,30 @@ TEST(Hints, ShowTheLastLineMoveBeforeAnyCombination) {
     }
 }
 
+TEST(Hints, NudgeAMovingPieceTowardItsMoveAndAPartnerDownwardOrOutward) {
+    const struct {
+        const char* name;
+        Stage stage;
+        Cell nudged;
+        /// Of the nudge, on the screen.
+        Vec2 way;
+    } cases[] = {
+        {"a line, upward", StageFrom({"R G R", "G R B"}), {1, 1}, {0, 1}},
+        {"a partner above", StageFrom({"G-", "Y*"}), {0, 0}, {0, -1}},
+        {"a partner on the left", StageFrom({"G- Y*"}), {0, 0}, {-1, 0}},
+    };
+    for (const auto& hint : cases) {
+        SCOPED_TRACE(hint.name);
+        Game game(hint.stage);
+        game.Match().HintOffer();
+        ASSERT_EQ(game.Match().GetHintBoard().back(), &game.At(hint.nudged));
+        game.StepSeconds(0.35f);
+        const Vec3 nudge = game.At(hint.nudged).m_item->m_SpriteRender->Object()->LocalPosition();
+        EXPECT_GT(glm::dot(Vec2(nudge), hint.way), 0.01f);
+        EXPECT_NEAR(glm::dot(Vec2(nudge), Vec2(hint.way.y, hint.way.x)), 0, 1e-6f);
+    }
+}
+
 TEST(Hints, ComeAfterThreeSecondsWithoutFocusAndEndWithTheMove) {
     Stage stage = WithSpareMove(StageFrom({"G B R", "R R Y"}));
     stage.focus = {0};
