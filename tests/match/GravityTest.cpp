@@ -102,10 +102,14 @@ TEST(Gravity, PiecesInALoopDoNotGoRoundAgainAfterAShuffle) {
     EXPECT_TRUE(game.Match().AcceptsInput());
 }
 
-TEST(PathEnds, AreTheEndsOfTheFlowUnlessTheStageMarksItsOwn) {
+TEST(PathEnds, AreTheEndsOfTheFlowWithEveryCellOfSeveralSourcesUnlessTheStageMarksItsOwn) {
     {
         Game game(WithSpareMove(StageFrom({"R G", "B #", "Y R"})));
         EXPECT_EQ(CellsOf(game.Match().m_ListDropStart), (std::vector<Cell>{{0, 2}, {1, 0}, {1, 2}}));
+    }
+    {
+        Game game(WithSpareMove(StageFrom({"R # .", "G+in # B+out@UL"})));
+        EXPECT_EQ(CellsOf(game.Match().m_ListDropStart), (std::vector<Cell>{{2, 1}, {2, 1}}));
     }
     Game game(WithSpareMove(StageFrom({"R G", "B@!U #", "Y R"})));
     EXPECT_EQ(game.Match().m_ListDropStart, std::vector{&game.At({0, 1})});
