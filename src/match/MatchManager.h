@@ -114,6 +114,10 @@ public:
     /// The pieces of one kind on the field, in the order of their cells.
     std::vector<Item*> ItemsOf(ItemType kind) const;
 
+    /// Gives one random piece of the stage that is in a line or a square another colour, or else the pieces
+    /// that would feed a ring its colour, and says whether it changed anything. The stage's start asks it
+    /// again until it has nothing left to change.
+    bool MatchsCheckAndChange();
     /// True when no swap would make a line or a combination.
     bool ShufflingCheck() const;
     /// The cells of one possible move, the one to be nudged last; empty when there is none.
@@ -167,7 +171,6 @@ private:
     void PanelSetting();
     void PlaceField();
     Routine RegenMatches();
-    bool MatchsCheckAndChange();
 
     Routine Coroutine_Switching(Item* A, Item* B);
     Routine Co_Combine(Item* A, Item* B);

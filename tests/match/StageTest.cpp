@@ -37,6 +37,32 @@ TEST(SetUp, EndsWhenARandomPieceCannotAvoidAMatch) {
     EXPECT_FALSE(game.At({2, 2}).FindMatchesAround().empty());
 }
 
+TEST(SetUp, EachCheckRecoloursOneRandomPieceInALineOrAllThatWouldFeedARing) {
+    Game game(WithSpareMove(StageFrom({"? ? ?", "", "? ? ?", "", "? ? ?", "? ringR@UL"})),
+              {.beginsPlay = false});
+    game.Step(2);
+    const auto paint = [&](Cell first, std::string_view colors) {
+        for (int x = 0; x < std::ssize(colors); ++x) {
+            game.At({first.x + x, first.y}).GenItem(ItemType::Normal, ColorOfLetter(colors[x]));
+        }
+    };
+    paint({0, 0}, "RRR");
+    paint({0, 2}, "GGG");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.ColorAt({0, 0}), ColorType::RED);
+    EXPECT_EQ(game.Pieces(3, 3)[2], "G G G");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.Pieces(3, 3)[2], "G G G");
+    while (game.Match().MatchsCheckAndChange()) {
+    }
+
+    paint({0, 4}, "BRB");
+    paint({0, 5}, "R");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.ColorAt({1, 4}), ColorType::RED);
+    EXPECT_NE(game.ColorAt({0, 5}), ColorType::RED);
+}
+
 TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
     Game game(StageFrom({"", ". . G B R", ". . R R Y"}));
     const Vec3 centre = (game.At({2, 1}).GetBoardPos() + game.At({4, 2}).GetBoardPos()) / 2.0f;
