@@ -52,6 +52,19 @@ TEST(Gravity, AHoleIsFilledAlongTheFlow) {
     }
 }
 
+TEST(Gravity, APieceLeavesAWarpFromOneCellBeforeTheExitAndNearerTheCamera) {
+    Game game(WithSpareMove(StageFrom({"R # .", "G+in # B+out"})));
+    Board& exit = game.At({2, 1});
+    exit.Brust();
+    ASSERT_TRUE(game.StepUntil([&] { return exit.IsDropAnim; }));
+    const Vec3 start = exit.m_item->Object()->Position() - exit.GetBoardPos();
+    EXPECT_NEAR(start.x, 0, 1e-4f);
+    EXPECT_GT(start.y, 0.6f);
+    EXPECT_LT(start.z, -0.01f);
+    game.Settle();
+    EXPECT_EQ(exit.m_item->Object()->Position(), exit.GetBoardPos());
+}
+
 TEST(Gravity, ASideDropNeverTakesAPieceThatTheCellBelowItWaitsFor) {
     Game game(WithoutRefill(WithSpareMove(StageFrom({"# R", "_ _"}))));
     EXPECT_EQ(game.Pieces(2, 2), (Picture{"# _", "_ R"}));
