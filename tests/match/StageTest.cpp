@@ -197,8 +197,8 @@ TEST(Hints, ComeAfterThreeSecondsWithoutFocusAndEndWithTheMove) {
 
 /// A loop of an outline drawn with cells one unit wide, read back out of its mesh.
 struct Loop {
-    /// The corners where it turns.
-    std::vector<Point> corners;
+    /// The corners where it turns, and the points of its path between them.
+    std::vector<Point> corners, straight;
     bool isHole = false;
 
     /// In cells.
@@ -212,9 +212,10 @@ struct Loop {
     }
 };
 
-/// Each pair of vertices straddles a point of the rounded path, and each loop ends where it began. The middle
-/// one of the three points that round a corner lies nearest to that corner; the first of the pair lies on the
-/// right of the way that a loop around cells goes, and on its left around a hole.
+/// Each pair of vertices straddles a point of the rounded path, and each loop ends where it began. A point on
+/// a straight run lies in the middle of a cell's edge; of the three points that round a corner, the middle
+/// one lies nearest to that corner. The first of the pair lies on the right of the way that a loop around
+/// cells goes, and on its left around a hole.
 std::vector<Loop> LoopsOf(const Mesh& mesh) {
     const auto side = [&](size_t pair) {
         return Vec2(mesh.vertices[2 * pair + 1].position - mesh.vertices[2 * pair].position);
@@ -228,9 +229,16 @@ std::vector<Loop> LoopsOf(const Mesh& mesh) {
         while (glm::distance(point(last), point(first)) > 1e-4f) ++last;
         const Vec2 way = point(first + 1) - point(first);
         Loop loop{.isHole = way.x * side(first).y - way.y * side(first).x < 0};
-        for (size_t middle = first + 1; middle < last; middle += 3) {
-            const Vec2 corner = glm::round(point(middle) - 0.5f);
+        for (size_t at = first; at < last;) {
+            const Vec2 lattice = glm::round(point(at) - 0.5f);
+            if (glm::distance(point(at) - 0.5f, lattice) < 1e-4f) {
+                loop.straight.push_back({static_cast<int>(lattice.x), static_cast<int>(lattice.y)});
+                ++at;
+                continue;
+            }
+            const Vec2 corner = glm::round(point(at + 1) - 0.5f);
             loop.corners.push_back({static_cast<int>(corner.x), static_cast<int>(corner.y)});
+            at += 3;
         }
         loops.push_back(loop);
         first = last + 1;
@@ -273,11 +281,12 @@ TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
     }
 }
 
-TEST(Outline, RoundsEachCornerOfTheFieldAndNoOtherPoint) {
+TEST(Outline, RoundsEachCornerOfTheFieldAndKeepsEveryOtherPoint) {
     const std::vector<Loop> loops =
         LoopsOf(Border::CreateBorderMesh(std::vector<Point>{{2, 1}, {3, 1}}, 1, 0.2f, 0.1f, 1));
     ASSERT_EQ(loops.size(), 1);
     EXPECT_EQ(loops[0].corners, (std::vector<Point>{{1, 0}, {3, 0}, {3, 1}, {1, 1}}));
+    EXPECT_EQ(loops[0].straight, (std::vector<Point>{{2, 0}, {2, 1}}));
 }
 
 void ExpectVertices(const Mesh& mesh, const std::vector<Vec2>& vertices, const char* name) {
