@@ -144,6 +144,21 @@ TEST(Arrows, AreShownAgainOnlyWhenSomePieceDoesNotFallDown) {
     }
 }
 
+TEST(Arrows, ARippleRunsOnWhereFlowsMeetAndEndsWhereItComesRoundToItself) {
+    const auto isShown = [](Cell cell) { return Game::At(cell).m_GravityDisplayer->m_target->IsLive(); };
+    {
+        // The ripple from above reaches the last cell one cell sooner than the one from the left.
+        Game game(WithSpareMove(StageFrom({"R G", "B Y", "P O@UL"})));
+        game.StepSeconds(1.24f);
+        EXPECT_FALSE(isShown({1, 1}));
+        EXPECT_TRUE(isShown({1, 2}));
+    }
+    Game game(WithSpareMove(StageFrom({"R@D! G@L", "B@R Y"})));
+    game.At({0, 0}).m_GravityDisplayer->Play();
+    game.StepSeconds(3);
+    for (Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(isShown(cell));
+}
+
 TEST(Arrows, TheFirstWaitOfAStageShowsThemWithoutRestartingTheirTimer) {
     Game game(WithSpareMove(StageFrom({"B", "R G@L"})));
     const auto isShown = [&] { return game.At({0, 0}).m_GravityDisplayer->m_target->IsLive(); };
