@@ -114,9 +114,9 @@ public:
     /// The pieces of one kind on the field, in the order of their cells.
     std::vector<Item*> ItemsOf(ItemType kind) const;
 
-    /// Gives one random piece of the stage that is in a line or a square another colour, or else the pieces
-    /// that would feed a ring its colour, and says whether it changed anything. The stage's start asks it
-    /// again until it has nothing left to change.
+    /// Gives another colour to the first piece that the stage leaves to chance and that lies in a line or a
+    /// square, or else to the pieces that would feed a ring its colour; false when there is none. The stage's
+    /// start asks again until it has nothing left to change.
     bool MatchsCheckAndChange();
     /// True when no swap would make a line or a combination.
     bool ShufflingCheck() const;
