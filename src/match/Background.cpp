@@ -9,6 +9,5 @@ void Background::Show(int picture) {
     if (m_ListBG.empty()) return;
     const Sprite* sprite = m_Renderer->m_Sprite = m_ListBG[static_cast<size_t>(picture) % m_ListBG.size()];
     const Vec2 view = 2.0f * Object()->GetComponentInParent<Camera>()->HalfExtent();
-    const Vec2 scale = view / (sprite->size * SpriteRenderer::kWorldUnitsPerSpriteUnit);
-    Object()->SetLocalScale(std::max(scale.x, scale.y));
+    Object()->SetLocalScale(view / (sprite->size * SpriteRenderer::kWorldUnitsPerSpriteUnit));
 }

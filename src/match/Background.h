@@ -5,7 +5,8 @@
 
 class SpriteRenderer;
 
-/// The landscape behind the field. It covers its camera's view, and what sticks out is cut off.
+/// The landscape behind the field. It is stretched to fill its camera's view exactly, whatever the screen's
+/// shape.
 class Background final : public Component {
 public:
     SpriteList m_ListBG;

@@ -42,18 +42,39 @@ void BearJumpStep::ReplaceBear() {
     }
 }
 
+void BearJumpStep::Step_Init() {
+    AnimatedStep::Step_Init();
+    m_Leaving.clear();
+}
+
 void BearJumpStep::StartAnimations() {
     if (IsBearGoalMet()) return ReplaceBear();
 
-    for (const Item* bear : MatchMgr->ItemsOf(ItemType::JellyBear)) {
-        Board* cell = bear->m_Board;
-        if (!cell->IsPanelItemDrop()) continue;
+    // The walk meets a bear again when the flow has carried it to a later cell.
+    std::vector<const Item*> Bears;
+    for (Board* cell : MatchMgr->m_ListBoard) {
+        if (cell->ItemKind() != ItemType::JellyBear || !cell->IsPanelItemDrop()) continue;
+        Item* bear = cell->m_item;
+        const bool hasJumped = std::ranges::count(Bears, bear) > 0;
         Board* top = cell->GetDropBoard();
         if (!top || cell->IsWarpOutBoard) {
-            if (!cell->IsConveyerBeltBoard) TurnPlain(cell);
-        } else if (top->IsItemExist() && top->IsPanelItemDrop() && top->ItemKind() != ItemType::JellyBear) {
+            if (cell->IsConveyerBeltBoard) continue;
+            if (hasJumped) {
+                m_Leaving.emplace_back(bear);
+            } else {
+                TurnPlain(cell);
+            }
+        } else if (!hasJumped && top->IsItemExist() && top->IsPanelItemDrop() &&
+                   top->ItemKind() != ItemType::JellyBear) {
+            Bears.push_back(bear);
             JellyBearJump(cell, top, BeginAnimation());
         }
+    }
+}
+
+void BearJumpStep::OnAnimationsEnded() {
+    for (const Ref<Item>& bear : std::exchange(m_Leaving, {})) {
+        if (bear && bear->m_ItemType == ItemType::JellyBear) TurnPlain(bear->m_Board);
     }
 }
 

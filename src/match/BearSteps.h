@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "match/BaseStep.h"
+#include "pieces/Item.h"
 
 class Board;
 class Panel;
@@ -18,9 +20,15 @@ public:
     /// Turns every bear into a plain piece.
     static void ReplaceBear();
 
+    void Step_Init() override;
+
 private:
     void StartAnimations() override;
+    void OnAnimationsEnded() override;
     static void JellyBearJump(Board* board, Board* top, Action Complete);
+
+    /// Bears that jumped to the end of their path, and leave it once they have landed.
+    std::vector<Ref<Item>> m_Leaving;
 };
 
 class BearSpawnStep final : public AnimatedStep {

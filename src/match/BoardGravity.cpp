@@ -26,7 +26,8 @@ const Flow& FlowOf(DROP_DIR dir) {
     return kFlows[static_cast<int>(dir)];
 }
 
-/// A piece in a warp travels between the mouth's mask and the pieces at rest.
+/// A piece that enters a warp sinks this far behind the mouth's mask; one that leaves comes out as far in
+/// front of the pieces at rest.
 constexpr float kWarpDepth = 0.02f;
 constexpr float kVanishingDepth = 0.01f;
 
@@ -291,7 +292,7 @@ void Board::WarpOutItemCreate(Board* top) {
     copy->Copy(entering);
     copy->m_ItemDrop.Copy(entering->m_ItemDrop);
     copy->m_WarpPassCount = entering->m_WarpPassCount + 1;
-    copy->Object()->Translate(GetWarpDropVector() * Vec3(-1, -1, 1));
+    copy->Object()->Translate(-GetWarpDropVector());
     ItemDropAnim(false, false);
 }
 

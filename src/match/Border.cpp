@@ -193,7 +193,10 @@ std::vector<Vec2> Border::MakeRound(std::span<const Vec2> vec, float radius) {
         const Vec2 point = vec[i];
         const Vec2 back = Normalized(vec[i == 0 ? n - 2 : i - 1] - point),
                    on = Normalized(vec[i + 1] - point);
-        if (std::abs(glm::dot(back, on)) >= kRightAngle) continue;
+        if (std::abs(glm::dot(back, on)) >= kRightAngle) {
+            rounded.push_back(point);
+            continue;
+        }
         rounded.insert(rounded.end(), {point + back * radius, point + (back + on) * (radius * kCornerBulge),
                                        point + on * radius});
     }

@@ -62,8 +62,8 @@ public:
     /// 2 the upper right, 4 the lower right, 8 the lower left.
     static int CheckMarchingSquare(const ListMeshInfo& data, int x, int y, int label);
 
-    /// Cuts each right-angled corner of a closed path, whose last point repeats its first, and leaves out the
-    /// points along its straight runs.
+    /// Cuts each right-angled corner of a closed path, whose last point repeats its first, and keeps the
+    /// points along its straight runs as they are.
     static std::vector<Vec2> MakeRound(std::span<const Vec2> vec, float radius);
 
     struct LineShape {

@@ -33,15 +33,16 @@ void GravityDisplayer::OnDisable() {
 }
 
 void GravityDisplayer::Play() {
-    Join(Time::Frame());
+    Join({});
 }
 
-void GravityDisplayer::Join(int64_t ripple) {
-    if (std::exchange(m_Ripple, ripple) == ripple) return;
+void GravityDisplayer::Join(RipplePath passed) {
+    if (passed[m_Board->Index()]) return;
+    passed.set(m_Board->Index());
     if (m_Board->DropDir() != DROP_DIR::U) UseDefaultGravity = false;
     m_target->m_Sprite = m_dropDirections[static_cast<int>(m_Board->DropDir())];
     AnimationRoutine.Stop();
-    AnimationRoutine = StartRoutine(Co_Slide());
+    AnimationRoutine = StartRoutine(Co_Slide(passed));
 }
 
 void GravityDisplayer::Disable() {
@@ -55,7 +56,7 @@ void GravityDisplayer::Hide() {
     m_target->SetEnabled(false);
 }
 
-Routine GravityDisplayer::Co_Slide() {
+Routine GravityDisplayer::Co_Slide(RipplePath passed) {
     const Vec3 end = GetDropPosition(m_Board->DropDir());
     // A wall or a hole shows nothing, and only passes the ripple on.
     m_target->SetEnabled(!m_Board->IsPanelFixed());
@@ -65,7 +66,7 @@ Routine GravityDisplayer::Co_Slide() {
         m_target->m_Color.a = alphaCurve.Evaluate(progress);
         m_target->Object()->SetLocalPosition(end * Clamp01(positionCurve.Evaluate(progress)) + kOffset);
         if (progress > kRippleAfter && !std::exchange(hasPassedOn, true)) {
-            for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Join(m_Ripple);
+            for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Join(passed);
         }
         co_await NextFrame();
     }

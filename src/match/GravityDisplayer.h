@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "data/GameTypes.h"
 #include "engine/draw/Sprite.h"
 #include "engine/motion/Curve.h"
@@ -35,12 +37,15 @@ public:
     void OnDisable() override;
 
 private:
-    void Join(int64_t ripple);
-    Routine Co_Slide();
+    /// The cells that a ripple has come through, by index.
+    using RipplePath = std::bitset<MatchDefine::CellCount>;
+
+    /// Restarts the arrow, so that where two flows meet the later ripple runs on; one that has come round a
+    /// loop to a cell that it passed ends there.
+    void Join(RipplePath passed);
+    Routine Co_Slide(RipplePath passed);
     Routine Co_Fade();
 
     Board* m_Board = nullptr;
     RoutineHandle AnimationRoutine;
-    /// The frame in which its last ripple began. It plays once in each, so a ripple can't circle a loop.
-    int64_t m_Ripple = -1;
 };

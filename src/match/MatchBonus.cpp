@@ -60,12 +60,12 @@ Routine MatchManager::Co_SpendMovesLeft() {
         StartRoutine(Co_CreateBonusItem(cell));
         if (IsTapToSkip) break;
 
+        StageSettingClear();
         co_await Seconds(kConvertBeat);
     }
     if (IsTapToSkip) UI_ThreeMatch::Instance->ShowSkipToStap(false);
-    if (moves == 0) co_return;
-    ScoreTextShow(moves * (kSkippedMoveLeast + Random::Game.Range(0, kSkippedMoveSpread)));
-    UI_ThreeMatch::Instance->MoveLimitSetting(0);
+    // The counter keeps showing the moves that a skip turned into points.
+    if (moves > 0) ScoreTextShow(moves * (kSkippedMoveLeast + Random::Game.Range(0, kSkippedMoveSpread)));
 }
 
 Routine MatchManager::Co_CreateBonusItem(Board* board) {

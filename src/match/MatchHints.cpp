@@ -11,8 +11,26 @@ constexpr float kPulseTime = 0.7f;
 constexpr float kHintScale = 1.2f, kFocusScale = 1.3f;
 constexpr float kNudgeLength = 0.05f, kNudgeDepth = -1;
 
-Vec3 NudgeToward(const Board& from, const Board& to) {
-    return Vec3(Vec2(to.X - from.X, from.Y - to.Y) * kNudgeLength, kNudgeDepth);
+/// Upward on the screen for TOP.
+Vec2 Way(SQR_DIR side) {
+    switch (side) {
+        case SQR_DIR::TOP: return {0, 1};
+        case SQR_DIR::BOTTOM: return {0, -1};
+        case SQR_DIR::LEFT: return {-1, 0};
+        case SQR_DIR::RIGHT: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
+/// The piece to move nudges toward the cell that it would move to.
+Vec3 LineNudge(SQR_DIR side) {
+    return Vec3(Way(side) * kNudgeLength, kNudgeDepth);
+}
+
+/// A combination's partner, on that side of the other piece, nudges toward it from above or below, and
+/// outward from beside it.
+Vec3 CombinationNudge(SQR_DIR side) {
+    return Vec3(Way(side) * Vec2(1, -1) * kNudgeLength, kNudgeDepth);
 }
 
 }  // namespace
@@ -28,7 +46,7 @@ bool MatchManager::FindLineHint() {
             bds = GetPossibleMatch(**cell, side);
             if (bds.empty()) continue;
             bds.push_back(*cell);
-            direcpos = NudgeToward(**cell, *(*cell)->Neighbour(side));
+            direcpos = LineNudge(side);
             return true;
         }
     }
@@ -41,7 +59,7 @@ bool MatchManager::FindCombinationHint() {
             Board* partner = (*cell)->Neighbour(side);
             if (!IsPossibleCombin(**cell, partner)) continue;
             bds = {*cell, partner};
-            direcpos = NudgeToward(*partner, **cell);
+            direcpos = CombinationNudge(side);
             return true;
         }
     }
@@ -79,6 +97,8 @@ void MatchManager::HintInit() {
 }
 
 void MatchManager::FocusShow() {
+    // Like a hint, the focus lasts only while the player's move is awaited.
+    if (m_StepType != StepType::Wait) return;
     for (int index : m_CSD->focus) {
         if (Item* item = m_ListBoard[index]->m_item) List_FocusItem.push_back(Pulse(item, kFocusScale));
     }

@@ -114,6 +114,10 @@ public:
     /// The pieces of one kind on the field, in the order of their cells.
     std::vector<Item*> ItemsOf(ItemType kind) const;
 
+    /// Gives another colour to the first piece that the stage leaves to chance and that lies in a line or a
+    /// square, or else to the pieces that would feed a ring its colour; false when there is none. The stage's
+    /// start asks again until it has nothing left to change.
+    bool MatchsCheckAndChange();
     /// True when no swap would make a line or a combination.
     bool ShufflingCheck() const;
     /// The cells of one possible move, the one to be nudged last; empty when there is none.
@@ -160,12 +164,13 @@ private:
 
     void AbandonStage();
     void ColorSetting();
+    /// All six colours come into play, for the pieces that bonus time brings in. The relief stays as it is.
+    void StageSettingClear();
     void CrazyLevelSetting();
     bool TryCrazyLevelColor(ColorType color) const;
     void PanelSetting();
     void PlaceField();
     Routine RegenMatches();
-    bool MatchsCheckAndChange();
 
     Routine Coroutine_Switching(Item* A, Item* B);
     Routine Co_Combine(Item* A, Item* B);

@@ -35,7 +35,7 @@ constexpr int kLastOpeningPage = 10;
 /// After this many failures in a row one colour comes less often, and after this many another not at all.
 constexpr int kFailsToThin = 4, kFailsToRemove = 9;
 /// A layout whose random pieces can't all avoid a match starts with that match.
-constexpr int kMaxRecolorPasses = 200;
+constexpr int kMaxRecolors = 20 * MatchDefine::CellCount;
 
 void ConveyerBeltAddSetting() {
     for (ConveyerBeltPanel* start : Board::ListConveyerBeltPanel) {
@@ -141,6 +141,12 @@ void MatchManager::ColorSetting() {
     CrazyLevelSetting();
 }
 
+void MatchManager::StageSettingClear() {
+    m_AppearColor.clear();
+    for (int color = 1; color <= MatchDefine::MaxColor; ++color)
+        m_AppearColor.push_back(static_cast<ColorType>(color));
+}
+
 void MatchManager::CrazyLevelSetting() {
     const auto takeSpareColor = [this]() -> std::optional<ColorType> {
         for (size_t i = m_AppearColor.size(); i-- > 0;) {
@@ -214,25 +220,27 @@ Routine MatchManager::RegenMatches() {
         if (cell->IsNowItemEmpty()) cell->GenItem(m_CSD->items[cell->Index()], m_CSD->colors[cell->Index()]);
     }
     co_await NextPhysicsStep();
-    for (int pass = 0; pass < kMaxRecolorPasses && MatchsCheckAndChange(); ++pass) {
+    for (int recolors = 0; recolors < kMaxRecolors && MatchsCheckAndChange(); ++recolors) {
     }
     Start_Shuffling();
 }
 
 bool MatchManager::MatchsCheckAndChange() {
-    bool hasChanged = false;
-    const auto recolor = [&hasChanged](const Board* cell) {
-        cell->m_item->SetColorRandomOther();
-        hasChanged = true;
-    };
     for (const Board* cell : m_ListBoard) {
-        if (m_CSD->colors[cell->Index()] == ColorType::Rnd && !cell->FindMatchesAround().empty())
-            recolor(cell);
-        if (!cell->IsRingBoard) continue;
-        const ColorType ringColor = cell->GetPanel<RingPanel>()->m_Color;
-        for (const Board* source : cell->Drops()) {
-            if (source && source->m_item && source->m_item->m_Color == ringColor) recolor(source);
+        if (m_CSD->colors[cell->Index()] == ColorType::Rnd && !cell->FindMatchesAround().empty()) {
+            cell->m_item->SetColorRandomOther();
+            return true;
         }
+        if (!cell->IsRingBoard) continue;
+        // No ring is fed at the start.
+        const ColorType ringColor = cell->GetPanel<RingPanel>()->m_Color;
+        bool hasChanged = false;
+        for (const Board* source : cell->Drops()) {
+            if (!source || !source->m_item || source->m_item->m_Color != ringColor) continue;
+            source->m_item->SetColorRandomOther();
+            hasChanged = true;
+        }
+        if (hasChanged) return true;
     }
-    return hasChanged;
+    return false;
 }

@@ -63,7 +63,8 @@ std::vector<Board*> GetBoardDropStartSetting(std::span<Board* const> cells) {
 
     for (Board* cell : cells) {
         if (cell->IsPanelFixed()) continue;
-        if (cell->HasSeveralDropDirs()) search.Add(cell);
+        // Even when the flow through a warp has found it already, so that it is walked twice.
+        if (cell->HasSeveralDropDirs()) search.ends.push_back(cell);
         const Board* source = cell->Drop();
         if (!source || source->IsPanelFixed() || source->HasSeveralDropDirs())
             search.FindListDropBoards(cell);

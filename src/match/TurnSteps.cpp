@@ -18,11 +18,16 @@ void WaitStep::Step_Init() {
 }
 
 void WaitStep::Step_Play() {
-    if (MatchMgr->ShufflingCheck()) return MatchMgr->SetStep(StepType::Shuffling);
-    hinttime = GravityShowTime = 0;
-    if (!std::exchange(focuscheck, false)) return;
-    MatchMgr->FocusShow();
-    MatchMgr->ShowGravity();
+    // A shuffle runs up to its first pause; the wait still begins as any other, and it is the stage's first.
+    if (MatchMgr->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
+    if (std::exchange(focuscheck, false)) {
+        // The arrows' timer runs on from wherever it stood.
+        MatchMgr->FocusShow();
+        MatchMgr->ShowGravity();
+    } else {
+        GravityShowTime = 0;
+    }
+    hinttime = 0;
 }
 
 void WaitStep::Step_Process() {

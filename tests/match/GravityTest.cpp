@@ -52,6 +52,19 @@ TEST(Gravity, AHoleIsFilledAlongTheFlow) {
     }
 }
 
+TEST(Gravity, APieceLeavesAWarpFromOneCellBeforeTheExitAndNearerTheCamera) {
+    Game game(WithSpareMove(StageFrom({"R # .", "G+in # B+out"})));
+    Board& exit = game.At({2, 1});
+    exit.Brust();
+    ASSERT_TRUE(game.StepUntil([&] { return exit.IsDropAnim; }));
+    const Vec3 start = exit.m_item->Object()->Position() - exit.GetBoardPos();
+    EXPECT_NEAR(start.x, 0, 1e-4f);
+    EXPECT_GT(start.y, 0.6f);
+    EXPECT_LT(start.z, -0.01f);
+    game.Settle();
+    EXPECT_EQ(exit.m_item->Object()->Position(), exit.GetBoardPos());
+}
+
 TEST(Gravity, ASideDropNeverTakesAPieceThatTheCellBelowItWaitsFor) {
     Game game(WithoutRefill(WithSpareMove(StageFrom({"# R", "_ _"}))));
     EXPECT_EQ(game.Pieces(2, 2), (Picture{"# _", "_ R"}));
@@ -102,10 +115,14 @@ TEST(Gravity, PiecesInALoopDoNotGoRoundAgainAfterAShuffle) {
     EXPECT_TRUE(game.Match().AcceptsInput());
 }
 
-TEST(PathEnds, AreTheEndsOfTheFlowUnlessTheStageMarksItsOwn) {
+TEST(PathEnds, AreTheEndsOfTheFlowWithEveryCellOfSeveralSourcesUnlessTheStageMarksItsOwn) {
     {
         Game game(WithSpareMove(StageFrom({"R G", "B #", "Y R"})));
         EXPECT_EQ(CellsOf(game.Match().m_ListDropStart), (std::vector<Cell>{{0, 2}, {1, 0}, {1, 2}}));
+    }
+    {
+        Game game(WithSpareMove(StageFrom({"R # .", "G+in # B+out@UL"})));
+        EXPECT_EQ(CellsOf(game.Match().m_ListDropStart), (std::vector<Cell>{{2, 1}, {2, 1}}));
     }
     Game game(WithSpareMove(StageFrom({"R G", "B@!U #", "Y R"})));
     EXPECT_EQ(game.Match().m_ListDropStart, std::vector{&game.At({0, 1})});
@@ -125,6 +142,36 @@ TEST(Arrows, AreShownAgainOnlyWhenSomePieceDoesNotFallDown) {
         game.StepSeconds(3);
         EXPECT_EQ(game.StepUntil(isShown, 9), game.Match().m_CSD->isUseGravity);
     }
+}
+
+TEST(Arrows, ARippleRunsOnWhereFlowsMeetAndEndsWhereItComesRoundToItself) {
+    const auto isShown = [](Cell cell) { return Game::At(cell).m_GravityDisplayer->m_target->IsLive(); };
+    {
+        // The ripple from above reaches the last cell one cell sooner than the one from the left.
+        Game game(WithSpareMove(StageFrom({"R G", "B Y", "P O@UL"})));
+        game.StepSeconds(1.24f);
+        EXPECT_FALSE(isShown({1, 1}));
+        EXPECT_TRUE(isShown({1, 2}));
+    }
+    Game game(WithSpareMove(StageFrom({"R@D! G@L", "B@R Y"})));
+    game.At({0, 0}).m_GravityDisplayer->Play();
+    game.StepSeconds(3);
+    for (Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(isShown(cell));
+}
+
+TEST(Arrows, TheFirstWaitOfAStageShowsThemWithoutRestartingTheirTimer) {
+    Game game(WithSpareMove(StageFrom({"B", "R G@L"})));
+    const auto isShown = [&] { return game.At({0, 0}).m_GravityDisplayer->m_target->IsLive(); };
+    game.StepSeconds(6);
+    ASSERT_FALSE(isShown());
+
+    game.Match().StartGame(1);
+    game.Step();
+    game.BeginPlay();
+    EXPECT_TRUE(isShown());
+    game.StepSeconds(1);
+    ASSERT_FALSE(isShown());
+    EXPECT_TRUE(game.StepUntil(isShown, 2));
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST(Bears, ClimbOneCellAMoveAndLeaveAtTheTopWithoutCounting) {
     EXPECT_EQ(game.GoalLeft(MissionKind::Bear), 5);
 }
 
+TEST(Bears, ThatTheFlowCarriesOnLeaveAsSoonAsTheyLandAtTheEndOfTheirPath) {
+    Game game(WithGoal(Beside(StageFrom({"", "", "", "", "", "", ". . Y@D", ". . Rb@D", ". . G@D"})),
+                       MissionKind::Bear, 5));
+    SpendMove(game);
+    EXPECT_EQ(game.KindAt({2, 8}), ItemType::Normal);
+    EXPECT_EQ(game.ColorAt({2, 8}), ColorType::RED);
+    EXPECT_EQ(game.ColorAt({2, 7}), ColorType::GREEN);
+    EXPECT_EQ(game.GoalLeft(MissionKind::Bear), 5);
+}
+
 TEST(Bears, TurnPlainOnceTheirGoalIsMet) {
     Game game(WithGoal(WithGoal(Beside(StageFrom({"Rb . Gb"})), MissionKind::Bear, 1), MissionKind::Blue, 9));
     game.Burst({0, 0});

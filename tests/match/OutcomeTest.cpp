@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "data/GameData.h"
+#include "engine/widgets/UILabel.h"
 #include "pieces/items/TimeBombItem.h"
 #include "support/Game.h"
+#include "ui/UI_ThreeMatch.h"
 #include "windows/GameContinueWindow.h"
 #include "windows/WindowManager.h"
 
@@ -125,12 +127,30 @@ TEST(BonusTime, ASkipPaysForTheMovesThatAreLeftAndStillBurstsEverySpecialPiece) 
     EXPECT_GE(game.Score(), 29 * 370);
 }
 
-TEST(BonusTime, BringsInNoColourThatTheStageLacks) {
-    Game game(PlainStage(4));
-    game.FinishBonusTime();
-    ASSERT_EQ(game.device.audio.TimesPlayed("create_bonus"), 30);
-    for (const Board* cell : game.Match().m_ListBoard) {
-        EXPECT_LE(game.ColorAt({cell->X, cell->Y}), ColorType::BLUE) << cell->X << ',' << cell->Y;
+TEST(BonusTime, BringsInAllSixColoursUnlessSkippedAtTheFirstPieceAndKeepsTheRelief) {
+    using enum ColorType;
+    const struct {
+        bool skips;
+        std::vector<ColorType> inPlay;
+        /// Of the colours that the stage lacks.
+        bool areOnTheField;
+        const char* movesShown;
+    } cases[] = {{false, {RED, YELLOW, GREEN, BLUE, PURPLE, ORANGE}, true, "0"},
+                 {true, {RED, YELLOW, GREEN, BLUE}, false, "29"}};
+    for (const auto& bonus : cases) {
+        SCOPED_TRACE(bonus.skips ? "skipped" : "played out");
+        Game game(PlainStage(4), {.prepare = [] { GameData::SSD_Save(1, {.FailCount = 5}); }});
+        ASSERT_EQ(game.Match().m_CrazyColorProb, 4);
+        game.Match().IsTapToSkip = bonus.skips;
+        game.FinishBonusTime();
+        ASSERT_EQ(game.State(), MatchState::GameClear);
+        EXPECT_EQ(game.Match().m_AppearColor, bonus.inPlay);
+        EXPECT_EQ(game.Match().m_CrazyColorProb, 4);
+        EXPECT_EQ(std::ranges::any_of(
+                      game.Match().m_ListBoard,
+                      [](const Board* cell) { return cell->m_item && cell->m_item->m_Color > BLUE; }),
+                  bonus.areOnTheField);
+        EXPECT_EQ(UI_ThreeMatch::Instance->m_moveLabel->Text(), bonus.movesShown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "match/Background.h"
 #include "match/Border.h"
+#include "match/GravityDisplayer.h"
 #include "support/Game.h"
 #include "windows/WindowManager.h"
 
@@ -36,6 +37,32 @@ TEST(SetUp, EndsWhenARandomPieceCannotAvoidAMatch) {
     EXPECT_FALSE(game.At({2, 2}).FindMatchesAround().empty());
 }
 
+TEST(SetUp, EachCheckRecoloursOneRandomPieceInALineOrAllThatWouldFeedARing) {
+    Game game(WithSpareMove(StageFrom({"? ? ?", "", "? ? ?", "", "? ? ?", "? ringR@UL"})),
+              {.beginsPlay = false});
+    game.Step(2);
+    const auto paint = [&](Cell first, std::string_view colors) {
+        for (int x = 0; x < std::ssize(colors); ++x) {
+            game.At({first.x + x, first.y}).GenItem(ItemType::Normal, ColorOfLetter(colors[x]));
+        }
+    };
+    paint({0, 0}, "RRR");
+    paint({0, 2}, "GGG");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.ColorAt({0, 0}), ColorType::RED);
+    EXPECT_EQ(game.Pieces(3, 3)[2], "G G G");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.Pieces(3, 3)[2], "G G G");
+    while (game.Match().MatchsCheckAndChange()) {
+    }
+
+    paint({0, 4}, "BRB");
+    paint({0, 5}, "R");
+    ASSERT_TRUE(game.Match().MatchsCheckAndChange());
+    EXPECT_NE(game.ColorAt({1, 4}), ColorType::RED);
+    EXPECT_NE(game.ColorAt({0, 5}), ColorType::RED);
+}
+
 TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
     Game game(StageFrom({"", ". . G B R", ". . R R Y"}));
     const Vec3 centre = (game.At({2, 1}).GetBoardPos() + game.At({4, 2}).GetBoardPos()) / 2.0f;
@@ -45,7 +72,7 @@ TEST(SetUp, TheUsedCellsAreCentredBetweenTheBars) {
     EXPECT_EQ(game.Match().BottomEmptyCnt, 6);
 }
 
-TEST(SetUp, TheBackgroundChangesEveryTenStagesAndCoversAnyScreen) {
+TEST(SetUp, TheBackgroundChangesEveryTenStagesAndFillsAnyScreenToItsEdges) {
     for (const auto& [stage, picture, screen] :
          {std::tuple(10, 0, Vec2(640, 1136)), {11, 1, Vec2(540, 1200)}, {61, 0, Vec2(768, 1024)}}) {
         Game game(WithSpareMove(StageFrom({})), {.stage = stage, .screen = {screen}});
@@ -54,7 +81,8 @@ TEST(SetUp, TheBackgroundChangesEveryTenStagesAndCoversAnyScreen) {
         EXPECT_EQ(&shown, background.m_ListBG[picture]);
         const Vec3 corner = background.Object()->WorldTransform().Apply(Vec3(shown.size / 200.0f, 0));
         const Vec2 beyond = GameManager::Instance->m_matchCamera->WorldToScreen(corner) - screen;
-        EXPECT_NEAR(std::min(beyond.x, beyond.y), 0, 0.1);
+        EXPECT_NEAR(beyond.x, 0, 0.1);
+        EXPECT_NEAR(beyond.y, 0, 0.1);
     }
 }
 
@@ -87,6 +115,27 @@ TEST(Shuffle, AHopelessFieldFailsOnceAndWithoutAnOffer) {
     EXPECT_EQ(GameData::SSD_GetData(1).FailCount, 1);
 }
 
+TEST(Shuffle, AtTheFirstWaitItStillShowsTheArrowsAndLeavesNoFocusForLater) {
+    Stage stage = StageFrom({"R G B", "G B R@L"});
+    stage.focus = {0};
+    Game game(stage, {.beginsPlay = false});
+    game.Step(2);
+    const Picture withoutAMove{"R G B", "G B R"};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            game.At({x, y}).GenItem(ItemType::Normal, ColorOfLetter(withoutAMove[y][2 * x]));
+    }
+    game.PressKey(Key::Back);
+    ASSERT_TRUE(game.StepUntil([] { return Game::State() == MatchState::Shuffling; }));
+    EXPECT_TRUE(game.At({0, 0}).m_GravityDisplayer->m_target->IsLive());
+    EXPECT_FALSE(game.Match().m_IsFocus);
+
+    game.Settle();
+    EXPECT_FALSE(game.Match().ShufflingCheck());
+    EXPECT_FALSE(game.Match().m_IsFocus);
+    EXPECT_EQ(game.At({0, 0}).m_item->Object()->LocalScale(), Vec2(1));
+}
+
 TEST(Hints, ShowTheLastLineMoveBeforeAnyCombination) {
     const struct {
         Stage stage;
@@ -98,6 +147,30 @@ TEST(Hints, ShowTheLastLineMoveBeforeAnyCombination) {
     for (const auto& hint : cases) {
         Game game(hint.stage);
         EXPECT_EQ(HintCells(), hint.cells);
+    }
+}
+
+TEST(Hints, NudgeAMovingPieceTowardItsMoveAndAPartnerDownwardOrOutward) {
+    const struct {
+        const char* name;
+        Stage stage;
+        Cell nudged;
+        /// Of the nudge, on the screen.
+        Vec2 way;
+    } cases[] = {
+        {"a line, upward", StageFrom({"R G R", "G R B"}), {1, 1}, {0, 1}},
+        {"a partner above", StageFrom({"G-", "Y*"}), {0, 0}, {0, -1}},
+        {"a partner on the left", StageFrom({"G- Y*"}), {0, 0}, {-1, 0}},
+    };
+    for (const auto& hint : cases) {
+        SCOPED_TRACE(hint.name);
+        Game game(hint.stage);
+        game.Match().HintOffer();
+        ASSERT_EQ(game.Match().GetHintBoard().back(), &game.At(hint.nudged));
+        game.StepSeconds(0.35f);
+        const Vec3 nudge = game.At(hint.nudged).m_item->m_SpriteRender->Object()->LocalPosition();
+        EXPECT_GT(glm::dot(Vec2(nudge), hint.way), 0.01f);
+        EXPECT_NEAR(glm::dot(Vec2(nudge), Vec2(hint.way.y, hint.way.x)), 0, 1e-6f);
     }
 }
 
@@ -124,8 +197,8 @@ TEST(Hints, ComeAfterThreeSecondsWithoutFocusAndEndWithTheMove) {
 
 /// A loop of an outline drawn with cells one unit wide, read back out of its mesh.
 struct Loop {
-    /// The corners where it turns.
-    std::vector<Point> corners;
+    /// The corners where it turns, and the points of its path between them.
+    std::vector<Point> corners, straight;
     bool isHole = false;
 
     /// In cells.
@@ -139,9 +212,10 @@ struct Loop {
     }
 };
 
-/// Each pair of vertices straddles a point of the rounded path, and each loop ends where it began. The middle
-/// one of the three points that round a corner lies nearest to that corner; the first of the pair lies on the
-/// right of the way that a loop around cells goes, and on its left around a hole.
+/// Each pair of vertices straddles a point of the rounded path, and each loop ends where it began. A point on
+/// a straight run lies in the middle of a cell's edge; of the three points that round a corner, the middle
+/// one lies nearest to that corner. The first of the pair lies on the right of the way that a loop around
+/// cells goes, and on its left around a hole.
 std::vector<Loop> LoopsOf(const Mesh& mesh) {
     const auto side = [&](size_t pair) {
         return Vec2(mesh.vertices[2 * pair + 1].position - mesh.vertices[2 * pair].position);
@@ -155,9 +229,16 @@ std::vector<Loop> LoopsOf(const Mesh& mesh) {
         while (glm::distance(point(last), point(first)) > 1e-4f) ++last;
         const Vec2 way = point(first + 1) - point(first);
         Loop loop{.isHole = way.x * side(first).y - way.y * side(first).x < 0};
-        for (size_t middle = first + 1; middle < last; middle += 3) {
-            const Vec2 corner = glm::round(point(middle) - 0.5f);
+        for (size_t at = first; at < last;) {
+            const Vec2 lattice = glm::round(point(at) - 0.5f);
+            if (glm::distance(point(at) - 0.5f, lattice) < 1e-4f) {
+                loop.straight.push_back({static_cast<int>(lattice.x), static_cast<int>(lattice.y)});
+                ++at;
+                continue;
+            }
+            const Vec2 corner = glm::round(point(at + 1) - 0.5f);
             loop.corners.push_back({static_cast<int>(corner.x), static_cast<int>(corner.y)});
+            at += 3;
         }
         loops.push_back(loop);
         first = last + 1;
@@ -200,11 +281,12 @@ TEST(Outline, HasOneLoopForEachGroupAndEachEnclosedHole) {
     }
 }
 
-TEST(Outline, RoundsEachCornerOfTheFieldAndNoOtherPoint) {
+TEST(Outline, RoundsEachCornerOfTheFieldAndKeepsEveryOtherPoint) {
     const std::vector<Loop> loops =
         LoopsOf(Border::CreateBorderMesh(std::vector<Point>{{2, 1}, {3, 1}}, 1, 0.2f, 0.1f, 1));
     ASSERT_EQ(loops.size(), 1);
     EXPECT_EQ(loops[0].corners, (std::vector<Point>{{1, 0}, {3, 0}, {3, 1}, {1, 1}}));
+    EXPECT_EQ(loops[0].straight, (std::vector<Point>{{2, 0}, {2, 1}}));
 }
 
 void ExpectVertices(const Mesh& mesh, const std::vector<Vec2>& vertices, const char* name) {
