@@ -204,6 +204,10 @@ int GameData::SSD_TotalFailCnt_Plus(int stage) {
     return CountOneMore(stage, &StageSaveData::TotalFailCnt);
 }
 
+int GameData::SSD_FailCount_Plus(int stage) {
+    return CountOneMore(stage, &StageSaveData::FailCount);
+}
+
 int GameData::GetBestStarCount(int stage) {
     const auto [entry, isNew] = BestStars.try_emplace(stage);
     if (isNew) entry->second = SSD_GetData(stage).BestStartCnt;

@@ -77,6 +77,7 @@ struct GameData {
     static int SSD_TotalPlayCnt_Plus(int stage);
     static int SSD_TotalClearCnt_Plus(int stage);
     static int SSD_TotalFailCnt_Plus(int stage);
+    static int SSD_FailCount_Plus(int stage);
 
     int GetBestStarCount(int stage);
     /// Only ever raises the count. Unless `isGoogleLoad`, also rewrites `BestStartData`.

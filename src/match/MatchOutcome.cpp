@@ -33,8 +33,12 @@ void MatchManager::OnGameFail() {
 }
 
 void MatchManager::StageFailCount(bool isfail) {
+    if (isfail) {
+        GameData::SSD_FailCount_Plus(m_StageIndex);
+        return;
+    }
     StageSaveData saved = GameData::SSD_GetData(m_StageIndex);
-    saved.FailCount = isfail ? saved.FailCount + 1 : 0;
+    saved.FailCount = 0;
     GameData::SSD_Save(m_StageIndex, saved);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "data/GameData.h"
 #include "engine/widgets/UILabel.h"
 #include "pieces/items/TimeBombItem.h"
@@ -159,6 +161,12 @@ TEST(BonusTime, EndsOnAFieldWithNothingToConvert) {
     game.FinishBonusTime();
     EXPECT_EQ(game.State(), MatchState::GameClear);
     EXPECT_THAT(game.Score(), AllOf(Ge(30 * 370), Lt(30 * 390)));
+}
+
+TEST(Continues, AStoredFailureCountAtItsLargestStaysThere) {
+    Game game(RedStage(99, 0), {.prepare = [] { GameData::SSD_Save(1, {.FailCount = INT_MAX}); }});
+    ASSERT_EQ(game.State(), MatchState::GameFail);
+    EXPECT_EQ(GameData::SSD_GetData(1).FailCount, INT_MAX);
 }
 
 TEST(Continues, GrowWithEachFailureAndEachFailureIsStored) {
