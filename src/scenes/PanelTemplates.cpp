@@ -1,5 +1,6 @@
 #include "scenes/PanelTemplates.h"
 
+#include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/SpriteAnimation.h"
@@ -63,8 +64,13 @@ constexpr Vec3 kBehindPieces{0, 0, 1};
 constexpr float kHoleMaskDepth = 1;
 /// Puts a belt's masks between the pieces at rest and those in transit.
 constexpr float kBeltMaskDepth = 0.07f;
-/// The same for a warp's, from the depth of its cell.
-constexpr float kWarpMaskZ = 0.003f;
+/// The same for a warp entrance's, from the depth of its cell: the piece that goes in sinks behind it.
+constexpr float kWarpInMaskZ = 0.003f;
+/// A piece comes out of a warp from in front of the pieces at rest. The exit's mask stands just in front of
+/// them and of their own parts, at their sorting order, so that it is drawn after them and before that
+/// piece; its quad reaches in front of where the piece starts.
+constexpr float kWarpOutMaskZ = -0.002f, kWarpOutMaskDepth = 0.03f;
+constexpr int kPieceOrder = 0;
 
 // Looks. Each adds what its kind has beyond the first picture.
 
@@ -122,19 +128,20 @@ void DressFoodExit(FoodArvPanel& exit, SpriteRenderer& picture) {
 }
 
 /// The mouth is drawn for a downward flow, on the edge between its cell and the masked one.
-void DressWarp(WarpPanel& warp, PanelType type, float maskBottom) {
+void DressWarp(WarpPanel& warp, PanelType type, float maskBottom, float maskZ, float maskDepth) {
     const float panelZ = static_cast<float>(type) / 100 - 0.5f;
-    warp.m_mask = AddMask(*warp.Object(), 0, {-kCell / 2, maskBottom, kWarpMaskZ - panelZ});
+    warp.m_mask = AddMask(*warp.Object(), maskDepth, {-kCell / 2, maskBottom, maskZ - panelZ});
     warp.Particle =
         warp.Object()->CreateChild("Sparks", kInFront)->AddComponent<ParticleSystem>(WarpSparks());
 }
 
 void DressWarpIn(WarpInPanel& warp, SpriteRenderer& /*picture*/) {
-    DressWarp(warp, PanelType::Warp_In, -kCell);
+    DressWarp(warp, PanelType::Warp_In, -kCell, kWarpInMaskZ, 0);
 }
 
 void DressWarpOut(WarpOutPanel& warp, SpriteRenderer& /*picture*/) {
-    DressWarp(warp, PanelType::Warp_Out, 0);
+    DressWarp(warp, PanelType::Warp_Out, 0, kWarpOutMaskZ, kWarpOutMaskDepth);
+    warp.m_mask->Object()->GetComponent<MeshRenderer>()->m_SortingOrder = kPieceOrder;
 }
 
 Animator* AddBeltArrows(SceneObject& belt, std::string_view name) {
