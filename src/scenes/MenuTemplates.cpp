@@ -50,7 +50,9 @@ SceneObject* MenuLine(MenuManager* menu, SceneObject* corner, TextId caption) {
 }
 
 /// For the folded-out lines, which are made smaller where the screen is too short for them between the menu
-/// button at `height` and the top bar.
+/// button at `height` and the top bar. The interface root has not measured the screen yet while the scene is
+/// built, so this measures it as the root will: the reference height, or more where the reference width
+/// would not be in view.
 float FoldOutScale(float height, size_t lines) {
     constexpr float kClearance = 12;
     const Vec2 screen = Screen::Size();
