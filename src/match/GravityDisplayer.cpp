@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kSlideTime = 0.9f, kSlideLength = 0.52f;
+/// Where the alpha curve ends.
+constexpr float kFinalAlpha = 0;
 /// The part of the slide after which the next cell's arrow sets out.
 constexpr float kRippleAfter = 0.15f;
 constexpr float kFadeTime = 0.3f;
@@ -42,42 +44,53 @@ void GravityDisplayer::Join(RipplePath passed) {
     if (m_Board->DropDir() != DROP_DIR::U) UseDefaultGravity = false;
     m_target->m_Sprite = m_dropDirections[static_cast<int>(m_Board->DropDir())];
     AnimationRoutine.Stop();
+    // The new slide owns the arrow: a fade that ran on would take it away at its end.
+    m_Fade.Stop();
     AnimationRoutine = StartRoutine(Co_Slide(passed));
 }
 
 void GravityDisplayer::Disable() {
-    if (!AnimationRoutine.IsRunning()) return;
     AnimationRoutine.Stop();
-    AnimationRoutine = StartRoutine(Co_Fade());
+    m_Fade.Stop();
+    m_Fade = StartRoutine(Co_Fade());
 }
 
 void GravityDisplayer::Hide() {
     AnimationRoutine.Stop();
+    m_Fade.Stop();
     m_target->SetEnabled(false);
 }
 
 Routine GravityDisplayer::Co_Slide(RipplePath passed) {
     const Vec3 end = GetDropPosition(m_Board->DropDir());
-    // A wall or a hole shows nothing, and only passes the ripple on.
-    m_target->SetEnabled(!m_Board->IsPanelFixed());
+    // A wall or a hole keeps its arrow where it stands, fully drawn, until the end.
+    const bool isFixed = m_Board->IsPanelFixed();
+    m_target->SetEnabled(true);
+    m_target->m_Color.a = 1;
+    m_target->Object()->SetLocalPosition(kOffset);
     bool hasPassedOn = false;
     for (float time = 0; time < kSlideTime; time += Time::DeltaTime()) {
         const float progress = time / kSlideTime;
-        m_target->m_Color.a = alphaCurve.Evaluate(progress);
-        m_target->Object()->SetLocalPosition(end * Clamp01(positionCurve.Evaluate(progress)) + kOffset);
+        if (!isFixed) {
+            m_target->m_Color.a = alphaCurve.Evaluate(progress);
+            m_target->Object()->SetLocalPosition(end * Clamp01(positionCurve.Evaluate(progress)) + kOffset);
+        }
         if (progress > kRippleAfter && !std::exchange(hasPassedOn, true)) {
             for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Join(passed);
         }
         co_await NextFrame();
     }
+    m_target->m_Color.a = kFinalAlpha;
     m_target->SetEnabled(false);
 }
 
 Routine GravityDisplayer::Co_Fade() {
     const float start = m_target->m_Color.a;
+    const bool isFixed = m_Board->IsPanelFixed();
     for (float time = 0; time < kFadeTime; time += Time::DeltaTime()) {
-        m_target->m_Color.a = start * (1 - time / kFadeTime);
+        if (!isFixed) m_target->m_Color.a = start * (1 - time / kFadeTime);
         co_await NextFrame();
     }
+    m_target->m_Color = kClear;
     m_target->SetEnabled(false);
 }

@@ -27,7 +27,7 @@ public:
 
     /// Starts a ripple here.
     void Play();
-    /// Fades the arrow out.
+    /// Stops the slide and fades the arrow out from where it stands, whether or not it was sliding.
     void Disable();
     /// Takes the arrow away at once.
     void Hide();
@@ -48,4 +48,6 @@ private:
 
     Board* m_Board = nullptr;
     RoutineHandle AnimationRoutine;
+    /// Kept apart from the slide, which a press stops and the fade follows.
+    RoutineHandle m_Fade;
 };

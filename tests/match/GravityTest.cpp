@@ -159,6 +159,32 @@ TEST(Arrows, ARippleRunsOnWhereFlowsMeetAndEndsWhereItComesRoundToItself) {
     for (Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(isShown(cell));
 }
 
+TEST(Arrows, AWallsArrowStandsStillAndWholeThroughTheSlideAndTheFadeAndGoesAtTheirEnd) {
+    Game game(WithSpareMove(StageFrom({"R G@L", "# B"})));
+    const SpriteRenderer& arrow = *game.At({0, 1}).m_GravityDisplayer->m_target;
+    // Past the ripple of the first wait.
+    game.StepSeconds(2);
+    const auto standsWhole = [&] {
+        EXPECT_TRUE(arrow.IsLive());
+        EXPECT_EQ(arrow.m_Color.a, 1);
+        EXPECT_EQ(arrow.Object()->LocalPosition(), Vec3(0, 0, -10));
+    };
+    for (const bool isPressed : {false, true}) {
+        SCOPED_TRACE(isPressed ? "pressed" : "played out");
+        game.At({0, 1}).m_GravityDisplayer->Play();
+        game.StepSeconds(0.4f);
+        standsWhole();
+        if (isPressed) {
+            game.Tap({1, 1});
+            game.StepSeconds(0.2f);
+            standsWhole();
+        }
+        game.StepSeconds(0.6f);
+        EXPECT_FALSE(arrow.IsLive());
+        EXPECT_EQ(arrow.m_Color.a, 0);
+    }
+}
+
 TEST(Arrows, TheFirstWaitOfAStageShowsThemWithoutRestartingTheirTimer) {
     Game game(WithSpareMove(StageFrom({"B", "R G@L"})));
     const auto isShown = [&] { return game.At({0, 0}).m_GravityDisplayer->m_target->IsLive(); };
