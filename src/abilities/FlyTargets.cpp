@@ -100,10 +100,11 @@ MissionKind SecondChoice(const std::vector<MissionInfo>& missions, bool isJam) {
     for (const MissionInfo& mission : missions) {
         if (IsFood(mission.kind) && mission.count > 0) return mission.kind;
     }
-    for (MissionKind kind : {MissionKind::Stele, MissionKind::Wafer}) {
-        for (const MissionInfo& mission : missions) {
-            if (mission.kind == kind && mission.count > 0) return kind;
-        }
+    // Only the first stele goal decides; the floors come next.
+    const auto stele = std::ranges::find(missions, MissionKind::Stele, &MissionInfo::kind);
+    if (stele != missions.end() && stele->count > 0) return MissionKind::Stele;
+    for (const MissionInfo& mission : missions) {
+        if (mission.kind == MissionKind::Wafer && mission.count > 0) return MissionKind::Wafer;
     }
     return isJam ? MissionKind::Jam : MissionKind::None;
 }

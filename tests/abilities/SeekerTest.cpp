@@ -121,6 +121,28 @@ TEST(Butterfly, PrefersGoalsThenWhatBlocksFoodThenFloorsThenKeysThenPanelsThenPi
     EXPECT_EQ(GetFlyTargetBoard(false), nullptr);
 }
 
+TEST(Butterfly, SeeksTheSteleOnlyWhileTheFirstSteleGoalIsOpenAndElseTheFloors) {
+    const Cell stele{2, 2}, wafer{6, 6};
+    for (const int firstCount : {0, 1}) {
+        SCOPED_TRACE(firstCount);
+        Arena arena;
+        AddStele(arena.stage, stele, SteleType::Stele_2X1);
+        arena.Lay(wafer, PanelType::Wafer_floor);
+        arena.AddGoal(MissionKind::Stele);
+        arena.AddGoal(MissionKind::Stele);
+        arena.AddGoal(MissionKind::Wafer);
+        arena.Start();
+        std::vector<MissionInfo>& goals = MissionManager::Instance->List_MsInfo_PC;
+        ASSERT_EQ(goals.size(), 4U);
+        ASSERT_EQ(goals[1].kind, MissionKind::Stele);
+        goals[0].count = 0;
+        goals[1].count = firstCount;
+        const Board* target = GetFlyTargetBoard(false);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target == &Game::At(wafer), firstCount == 0) << target->X << "," << target->Y;
+    }
+}
+
 TEST(Butterfly, ThreeFromAPairTakeDifferentTargetsAndOneWithoutATargetStaysHome) {
     for (int donuts : {2, 3, 4}) {
         Arena arena;
