@@ -70,6 +70,13 @@ TEST(Panels, NoBurstMovesWhatGoesByItsOwnRuleOrNever) {
     }
 }
 
+TEST(Panels, OnlyTheFoodExitIsTurnedTowardAFlowThatRisesAndNotTheCreator) {
+    Game game(WithSpareMove(StageFrom({"R+exit@D", "G@D", "B+Creator_Food@D"})));
+    ASSERT_EQ(Board::ListFoodArvPanel.size(), 1U);
+    EXPECT_NE(Board::ListFoodArvPanel.front()->Object()->LocalRotation(), 0);
+    EXPECT_EQ(game.At({0, 2}).GetPanel(PanelType::Creator_Food)->Object()->LocalRotation(), 0);
+}
+
 TEST(Panels, ABoosterReachesEveryCellThatItCanHit) {
     for (PanelType type : {Bread_Block, Cracker, S_Tree, Ice_Cage, Lolly_Cage, Wafer_floor}) {
         Arena arena;

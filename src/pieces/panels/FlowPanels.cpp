@@ -15,11 +15,6 @@ void Replay(SpriteAnimation& animation) {
 
 }  // namespace
 
-void CreatorPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, def, val, addInfo);
-    board->SetDropRotation(Object());
-}
-
 void CreatorPanel::AddAction() {
     Replay(*SpriteAnim);
     m_Effect->Play();

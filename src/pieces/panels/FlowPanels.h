@@ -15,7 +15,6 @@ public:
     SpriteAnimation* SpriteAnim = nullptr;
     ParticleSystem* m_Effect = nullptr;
 
-    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     void AddAction() override;
 };
 
