@@ -21,7 +21,8 @@ struct StageData {
 class StageItem final : public Component {
 public:
     /// The player goes straight on to the next stage, so the map shows the new stars without ceremony. It
-    /// holds for one entry into the map.
+    /// holds until new stars are shown so, or the player leaves a result window by its exit, and it is set
+    /// when the program starts.
     static inline bool isNextPlayButtonClick = true;
 
     std::vector<SceneObject*> m_Stars;

@@ -176,15 +176,16 @@ int StageItemManager::TakeOwedGold() {
 
 void StageItemManager::StageSartSetting(int cnt) {
     rewardstar = 0;
-    const bool isPassingThrough = std::exchange(StageItem::isNextPlayButtonClick, false);
     const StageItem* button = FindStageToStageIndex(nowplaystage + 1);
     const bool hasNews = button && (IsNewStageClear || button->Data()->StarCount < cnt);
     StopStarDisplay();
-    if (hasNews && !isPassingThrough) {
+    if (hasNews && !StageItem::isNextPlayButtonClick) {
         m_StarDisplay = StartRoutine(IStarDisplay(cnt));
-    } else {
-        NowPlay();
+        return;
     }
+    // The short path is the one that uses up the next-stage press; an entry without news leaves it standing.
+    if (hasNews) StageItem::isNextPlayButtonClick = false;
+    NowPlay();
 }
 
 Routine StageItemManager::IStarDisplay(int starCount) {

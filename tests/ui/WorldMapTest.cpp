@@ -161,6 +161,24 @@ TEST(WorldMap, NewStarsAppearOneByOneAndThenTheMarkerMoves) {
     EXPECT_EQ(map.MarkedStage(), 13);
 }
 
+TEST(WorldMap, TheFirstStarsSinceTheProgramStartedComeAtOnceThoughAnEntryWithoutThemCameFirst) {
+    Map map(11);
+    map.Stages().PlayStage(5);
+    map.Step(2);
+    MatchManager::Instance->EndGame();
+    map.StepSeconds(1);
+    EXPECT_TRUE(StageItem::isNextPlayButtonClick);
+
+    map.Clear(12, 2);
+    MatchManager::Instance->EndGame();
+    map.Step();
+    EXPECT_EQ(map.Button(12)->Data()->StarCount, 2);
+    EXPECT_EQ(map.MarkedStage(), 13);
+    EXPECT_TRUE(GameManager::Instance->IsTouch);
+    EXPECT_EQ(map.device.audio.TimesPlayed("star_c"), 0);
+    EXPECT_FALSE(StageItem::isNextPlayButtonClick);
+}
+
 TEST(WorldMap, TheNextStageOpensWhateverStarsTheButtonShowed) {
     Map map(11);
     Progress().SetBestStarCount(12, 3, false);
@@ -269,7 +287,7 @@ TEST(WorldMap, AtMostOneWindowGreetsThePlayer) {
     };
     EXPECT_EQ(greeting(), "daily");
     EXPECT_EQ(enter(true), "");
-    EXPECT_FALSE(UI_WorldMap::Instance->isNextLevel || StageItem::isNextPlayButtonClick);
+    EXPECT_FALSE(UI_WorldMap::Instance->isNextLevel);
     EXPECT_EQ(enter(), "rate");
     EXPECT_EQ(enter(), "");
     map.device.clock.Advance(2h);

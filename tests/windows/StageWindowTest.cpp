@@ -156,7 +156,7 @@ TEST(ResultWindow, NextLevelStartsTheNextStageOnceAndTheLastStageLeadsToTheMap) 
     }
 }
 
-TEST(ResultWindow, AClearByRealSwapsEndsWithTheGoldBoxsGiftAlsoAfterAReplayThatIsGivenUp) {
+TEST(ResultWindow, AClearByRealSwapsPaysTheGoldBoxsGiftAlsoAfterAReplayThatIsGivenUp) {
     constexpr int kGoldBoxStage = 20, kGift = 150;
     for (const bool replays : {false, true}) {
         SCOPED_TRACE(replays);
@@ -175,8 +175,10 @@ TEST(ResultWindow, AClearByRealSwapsEndsWithTheGoldBoxsGiftAlsoAfterAReplayThatI
             app.Tap(pause_window, "Quit");
         }
         app.StepSeconds(3);
-        EXPECT_TRUE(app.IsOpen(special_gift_window));
-        app.PressKey(Key::Back);
+        // Left by its exit, the result is followed by the stars one by one and the gift's window. Otherwise
+        // these are the first stars since the program started, which come at once, and so do the coins.
+        EXPECT_EQ(app.IsOpen(special_gift_window), !replays);
+        if (!replays) app.PressKey(Key::Back);
         app.StepSeconds(1);
 
         EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(starGold + kGift));
