@@ -143,7 +143,6 @@ void UI_ThreeMatch::SetAdBtn() {
 
 void UI_ThreeMatch::AdClick() {
     if (!MayUseBar() || !MatchManager::Instance->GetNormalItemBoard()) return;
-    Disarm();
     if (!AdManager::instance->IsAdRewardedReady())
         return WindowManager::instance->ShowNotice(TextId::NoVideoReady);
 

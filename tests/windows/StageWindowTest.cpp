@@ -453,29 +453,52 @@ TEST(Boosters, ArmingAnotherKeepsTheFirstButtonRaisedUntilItsOwnPress) {
     }
 }
 
-TEST(Boosters, AnEmptyBoosterOffersItsPackAndTheArmedOneStaysArmedForTheNextCell) {
-    InStage app({});
-    Progress().AddBooster(CashItem::Hammer, 1);
-    for (const int i : {0, 1}) UI_ThreeMatch::Instance->TutorialCashItemInit(i);
-    app.WaitForPlay();
-    UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
+TEST(Boosters, AnOfferLeavesTheArmedBoosterArmedForTheNextCell) {
+    const struct {
+        const char* name;
+        const char* button;
+        WindowIds offer;
+        void (*close)(InStage&);
+    } ways[] = {
+        {"an empty booster's pack", "C_Item2", item_buy_window,
+         [](InStage& app) { app.PressKey(Key::Back); }},
+        {"the video, declined", "VideoBooster", two_button_window,
+         [](InStage& app) { app.Tap(two_button_window, "Decline"); }},
+        {"the video, watched", "VideoBooster", two_button_window,
+         [](InStage& app) {
+             app.Tap(two_button_window, "Ok");
+             ASSERT_TRUE(app.StepUntil([] { return AppSession::IsOpen(one_button_window); }));
+             app.StepSeconds(1);
+             app.Tap(one_button_window, "Ok");
+         }},
+    };
+    for (const auto& [name, button, offer, close] : ways) {
+        SCOPED_TRACE(name);
+        InStage app({.hasVideos = true});
+        app.services.ads.autoEnding = ScriptedAds::Ending::Rewarded;
+        Progress().AddBooster(CashItem::Hammer, 1);
+        for (const int i : {0, 1}) UI_ThreeMatch::Instance->TutorialCashItemInit(i);
+        app.WaitForPlay();
+        UI_ThreeMatch& screen = *UI_ThreeMatch::Instance;
 
-    app.Click(app.Find("C_Item1"));
-    app.Click(app.Find("C_Item2"));
-    EXPECT_TRUE(app.IsOpen(item_buy_window));
-    EXPECT_EQ(screen.SelectCashItem, CashItem::Hammer);
-    EXPECT_TRUE(screen.m_Block->IsActive());
-    app.PressKey(Key::Back);
-    app.StepSeconds(1);
-    ASSERT_FALSE(app.IsOpen(item_buy_window));
-    EXPECT_EQ(app.Match().m_TouchState, TouchState::CashItemUse);
+        app.Click(app.Find("C_Item1"));
+        app.Click(app.Find(button));
+        EXPECT_TRUE(app.IsOpen(offer));
+        EXPECT_EQ(screen.SelectCashItem, CashItem::Hammer);
+        EXPECT_TRUE(screen.m_Block->IsActive());
+        close(app);
+        app.StepSeconds(1);
+        ASSERT_FALSE(app.IsOpen(offer));
+        EXPECT_EQ(screen.SelectCashItem, CashItem::Hammer);
+        EXPECT_EQ(app.Match().m_TouchState, TouchState::CashItemUse);
 
-    app.Click(app.Match().GetBoard(4, 4)->Object());
-    EXPECT_EQ(Progress().BoosterCount(CashItem::Hammer), 0);
-    EXPECT_EQ(screen.SelectCashItem, CashItem::None);
-    EXPECT_EQ(app.Match().m_TouchState, TouchState::Switching);
-    app.WaitForPlay();
-    EXPECT_EQ(app.MovesLeft(), kMoves);
+        app.Click(app.Match().GetBoard(4, 4)->Object());
+        EXPECT_EQ(Progress().BoosterCount(CashItem::Hammer), 0);
+        EXPECT_EQ(screen.SelectCashItem, CashItem::None);
+        EXPECT_EQ(app.Match().m_TouchState, TouchState::Switching);
+        app.WaitForPlay();
+        EXPECT_EQ(app.MovesLeft(), kMoves);
+    }
 }
 
 TEST(GameScreen, AThreeStarScoreOfZeroLeavesTheGaugeANumber) {
