@@ -226,6 +226,16 @@ TEST(Gifts, AVideosPieceWaitsForTheSwapToEnd) {
     EXPECT_EQ(game.Count(ItemType::Normal), 9);
 }
 
+TEST(Gifts, MovesBeingCountedInHoldTheTurnSoTheLastMoveDoesNotLose) {
+    Game game(RedStage(99, 1));
+    game.Refill("YPO");
+    game.Drag(kRedMove.from, kRedMove.to);
+    game.Missions().MoveAddCnt(MissionManager::MoveAddType::None, 3);
+    game.Settle();
+    EXPECT_EQ(game.State(), MatchState::Playing);
+    EXPECT_EQ(game.MovesLeft(), 3);
+}
+
 TEST(Relief, ThinsAndThenRemovesAColourThatNoGoalNeeds) {
     const struct {
         int colors, failures;

@@ -135,6 +135,17 @@ TEST(Bottle, AKeyLowersEveryCageAndTheLastOneTurnsTheOtherKeysPlain) {
     EXPECT_EQ(Game::KindAt({4, 0}), ItemType::Normal);
 }
 
+TEST(Bottle, KeysTurnedPlainByTheLastCageAreMatched) {
+    Arena arena;
+    for (int x : {0, 2, 3, 4}) arena.Put({x, 0}, ItemType::Key, RED);
+    arena.Lay({8, 8}, Bottle_Cage, 1);
+    arena.Start();
+    ASSERT_EQ(Game::KindAt({3, 0}), ItemType::Key);
+
+    arena.Hit({0, 0});
+    for (int x : {2, 3, 4}) EXPECT_EQ(Game::KindAt({x, 0}), ItemType::None) << x;
+}
+
 TEST(Bottle, SeveralKeysIntoALastLayerLowerItOnce) {
     Arena arena;
     for (int x : {0, 2, 4}) arena.Put({x, 0}, ItemType::Key, RED);

@@ -171,6 +171,29 @@ TEST(Gesture, OnlyADragOntoASideNeighbourAsksForASwap) {
     EXPECT_EQ(swapsAskedBy({{5, 4}, {4, 3}}), 1);
 }
 
+TEST(Gesture, APressReleasedWhileTheBoardIsBusyLeavesNoSwapForALaterDrag) {
+    Arena arena;
+    Game& game = arena.Start();
+    const auto point = [](Cell cell) { return Driver::ScreenPoint(cell); };
+    const int before = game.device.audio.TimesPlayed("blockchange");
+    game.Press(point({4, 4}));
+    {
+        const TurnHold busy = game.Match().HoldTurn();
+        game.Release();
+    }
+    game.Settle();
+    {
+        // This press comes too early to count, and its drag then passes beside the first piece.
+        const TurnHold busy = game.Match().HoldTurn();
+        game.Press(point({6, 4}));
+    }
+    game.Settle();
+    game.Move(point({5, 4}));
+    game.StepSeconds(1);
+    game.Release();
+    EXPECT_EQ(game.device.audio.TimesPlayed("blockchange"), before);
+}
+
 /// Asks for spirals until the rule says no, and places each.
 int SpawnSpirals() {
     int made = 0;

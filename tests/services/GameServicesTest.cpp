@@ -134,6 +134,17 @@ TEST_F(GameServices, SigningInWorksAgainAfterTheGamesOwnSignOut) {
     EXPECT_TRUE(Progress().LoginChk) << "the platform still knows the player";
 }
 
+TEST_F(GameServices, ASaveAfterTheGamesOwnSignOutLeavesThePlayerSignedOut) {
+    GPGS_Manager::Instance->LoginGPGS();
+    app.Step(2);
+    ASSERT_TRUE(Progress().LoginChk);
+    Progress().Set(&GameData::LoginChk, false);
+    GPGS_Manager::Instance->LogoutGPGS();
+
+    EXPECT_EQ(Request(Save), Localize(TextId::SaveDone));
+    EXPECT_FALSE(Progress().LoginChk);
+}
+
 TEST_F(GameServices, AnAnswerForASceneThatIsGoneIsDropped) {
     platform.isAuthenticated = true;
     GPGS_Manager::Instance->OpenSavedGame(GPGS_Manager::kSavedGameName, Save);
