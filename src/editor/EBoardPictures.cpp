@@ -22,11 +22,6 @@ void Show(UISprite& image, const Comp* entry) {
     image.Object()->SetLocalScale(1);
 }
 
-/// Belt pictures are drawn for the left side.
-float AngleFor(ConveyerBeltDir side) {
-    return -90.0f * static_cast<float>(side);
-}
-
 /// By CellLayer.
 constexpr UISprite* EBoard::*kPanelImages[] = {&EBoard::DPanel_Img, &EBoard::SPanel_Img, &EBoard::MPanel_Img,
                                                &EBoard::BPanel_Img, &EBoard::FPanel_Img, &EBoard::WPanel_Img};
@@ -66,7 +61,7 @@ void EBoard::ConveyerBeltUpdate() {
     BPanel_Img_Sub->SetEnabled(part && part->Type != ConveyerBeltType::Mid);
     if (!part) return;
     const ConveyerBeltDir openSide = part->Type == ConveyerBeltType::Start ? part->Dir_In : part->Dir_Out;
-    BPanel_Img_Sub->Object()->Parent()->SetLocalRotation(AngleFor(openSide));
+    BPanel_Img_Sub->Object()->Parent()->SetLocalRotation(BeltPicture::AngleFor(openSide));
 
     const BeltPicture picture = BeltPicture::Of(*part);
     BPanel_Img->m_Sprite = picture.isCorner ? ConveyerBelt2 : ConveyerBelt1;

@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityManager.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "pieces/ItemColor.h"
 #include "pieces/items/RainbowItem.h"
 #include "support/Arena.h"
 
@@ -34,12 +35,6 @@ std::vector<std::string> Picture(Shape shape, Cell centre) {
         }
     }
     return rows;
-}
-
-ColorType ColorFor(ItemType type, ColorType color) {
-    return type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type)
-               ? ColorType::None
-               : color;
 }
 
 TEST(Blast, EachSpecialPieceStrikesItsShapeAndStopsAtTheEdge) {

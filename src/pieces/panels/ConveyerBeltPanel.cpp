@@ -30,12 +30,11 @@ Vec3 Toward(ConveyerBeltDir side) {
     return Vec3(step.x, -step.y, 0) * kCell;
 }
 
-/// The pictures are drawn for the left side.
-float AngleFor(ConveyerBeltDir side) {
+}  // namespace
+
+float BeltPicture::AngleFor(ConveyerBeltDir side) {
     return -90.0f * static_cast<float>(side);
 }
-
-}  // namespace
 
 BeltPicture BeltPicture::Of(const ConveyerBeltInfo& part) {
     const bool isStraight = Extensions::Next(Extensions::Next(part.Dir_In)) == part.Dir_Out;
@@ -76,7 +75,7 @@ void ConveyerBeltPanel::PlaceEnd() {
     const Vec3 centre = m_Board->GetBoardPos();
     m_Mask->SetPosition(centre + Toward(side) + Vec3(-kCell / 2, -kCell / 2, DepthsAt(side).mask));
     m_Particle->SetPosition(centre + Toward(side) / 2.0f + Vec3(0, 0, kMarkDepth));
-    m_Particle->SetLocalRotation(AngleFor(side));
+    m_Particle->SetLocalRotation(BeltPicture::AngleFor(side));
     m_Particle->SetLocalScale(1);
 }
 

@@ -17,6 +17,8 @@ struct BeltPicture {
     bool isMirrored;
 
     static BeltPicture Of(const ConveyerBeltInfo& part);
+    /// The local rotation that turns what is drawn for the left side toward `side`.
+    static float AngleFor(ConveyerBeltDir side);
     void ApplyTo(SceneObject& picture) const;
 };
 
