@@ -1,15 +1,14 @@
 #include "scenes/MenuTemplates.h"
 
-#include "engine/draw/Camera.h"
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/UIAnchor.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UIPanel.h"
-#include "engine/widgets/UIRoot.h"
 #include "scenes/Kit.h"
 #include "scenes/WorldMapScreen.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundSwitches.h"
+#include "ui/widgets/ScreenFit.h"
 
 using namespace Kit;
 
@@ -49,23 +48,6 @@ SceneObject* MenuLine(MenuManager* menu, SceneObject* corner, TextId caption) {
     return line;
 }
 
-/// For the folded-out lines, which are made smaller where the screen is too short for them between the menu
-/// button at `height` and the top bar. The interface root has not measured the screen yet while the scene is
-/// built, so this measures it as the root will: the reference height, or more where the reference width
-/// would not be in view.
-float FoldOutScale(float height, size_t lines) {
-    constexpr float kClearance = 12;
-    const Vec2 screen = Screen::Size();
-    const float units = std::max(UIRoot::kReferenceHeight, UIRoot::kReferenceWidth * screen.y / screen.x);
-    // The part of the screen above the safe area, as the interface root measures it.
-    const Rect safe = Screen::SafeArea();
-    const float inset = std::max(screen.y - std::nearbyint(safe.Size().y) - std::nearbyint(safe.min.y), 0.0f);
-    const float room = units * (1 - inset / screen.y) - kMapTopBarHeight - kClearance - height;
-    const float reach =
-        MenuManager::kFirstHeight + MenuManager::kPitch * static_cast<float>(lines - 1) + kLineHeight / 2;
-    return std::min(1.0f, room / reach);
-}
-
 }  // namespace
 
 void BuildSoundSwitches(SceneObject* parent, Vec2 at, float spacing) {
@@ -80,8 +62,10 @@ void BuildSoundSwitches(SceneObject* parent, Vec2 at, float spacing) {
 
 void BuildMainMenu(SceneObject* worldMap) {
     constexpr int kDepth = 5;
-    constexpr Vec2 kMenuAt{56, 66}, kTrophyFromMenu{88, 0};
+    constexpr Vec2 kMenuAt{56, kMapBarItemsY}, kTrophyFromMenu{kMapShortcutPitch, 0};
     constexpr float kMenuSize = 84;
+    /// Between the top of the folded-out menu and the top bar.
+    constexpr float kClearance = 12;
     SceneObject* root = Node(worldMap, "MainMenu");
     root->AddComponent<UIPanel>(kDepth);
     auto* menu = root->AddComponent<MenuManager>();
@@ -116,7 +100,11 @@ void BuildMainMenu(SceneObject* worldMap) {
     entry("Share", "icon_share", TextId::Share, &MenuManager::ShareClick);
     entry("MoreGames", "icon_more_games", TextId::MoreGames, &MenuManager::moregameclick);
     entry("Quit", "icon_quit", TextId::Quit, &MenuManager::OnClickQuipButton, Tone::Red);
-    lines->SetLocalScale(FoldOutScale(kMenuAt.y, menu->m_OptionObjs.size()));
+    // Made smaller where the screen is too short for every line between the menu button and the top bar.
+    const float reach = MenuManager::kFirstHeight +
+                        MenuManager::kPitch * static_cast<float>(menu->m_OptionObjs.size() - 1) +
+                        std::max(kLineHeight, kButtonSize) / 2;
+    lines->AddComponent<RoomFit>(kMenuAt.y, reach, kMapTopBarHeight + kClearance);
 
     // A press on a caption counts for its button.
     for (const SceneObject* line : menu->m_OptionObjs) {

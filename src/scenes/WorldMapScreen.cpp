@@ -25,8 +25,6 @@ using namespace Kit;
 namespace {
 
 constexpr float kBottomBarHeight = 130;
-/// The height of the bottom bar's controls, and of their centres.
-constexpr float kItemsY = 66;
 /// From the top of the safe area to the first row, and from the last row to the bottom of the screen.
 constexpr float kTopMargin = 320;
 constexpr float kBottomMargin = 330;
@@ -152,20 +150,20 @@ void BuildFreeCoinButton(WorldMapUI* bars, SceneObject* parent) {
 /// Play in the middle; at the right, the grid of the share icon and the free coins, which closes up when the
 /// icon goes. The menu and the hot-time trophy take the left end (BuildMainMenu).
 void BuildBottomBar(WorldMapUI* bars, StageItemManager* stages) {
-    constexpr float kPlayWidth = 240, kCell = 88, kGridFromRight = 96;
+    constexpr float kPlayWidth = 240, kGridFromRight = 96;
     SceneObject* bottom = Anchored(bars->Object(), "BottomBar", UIAnchor::kBottom);
     Bar(bottom, "bottom_bar", kBottomBarHeight / 2, kBottomBarHeight);
-    const Button play =
-        TextButton(bottom, "Play", {0, kItemsY + 8}, Bind(stages, &StageItemManager::OnStageStartButtonClick),
-                   {.size = {kPlayWidth, 112}, .icon = "icon_play", .sound = ""});
+    const Button play = TextButton(bottom, "Play", {0, kMapBarItemsY + 8},
+                                   Bind(stages, &StageItemManager::OnStageStartButtonClick),
+                                   {.size = {kPlayWidth, 112}, .icon = "icon_play", .sound = ""});
     Animate(play, true);
     play.label->m_Style.wrap = false;
     stages->m_stageText = play.label;
 
-    SceneObject* grid =
-        Node(Anchored(bars->Object(), "BottomRight", UIAnchor::kBottomRight, {-kGridFromRight, kItemsY}),
-             "BottomUIGrid");
-    bars->BottomUIGrid = grid->AddComponent<UIGrid>(Vec2(kCell, 0));
+    SceneObject* grid = Node(
+        Anchored(bars->Object(), "BottomRight", UIAnchor::kBottomRight, {-kGridFromRight, kMapBarItemsY}),
+        "BottomUIGrid");
+    bars->BottomUIGrid = grid->AddComponent<UIGrid>(Vec2(kMapShortcutPitch, 0));
     const Action share = [] { MenuManager::Instance->ShareClick(); };
     bars->Share_icon =
         RoundButton(grid, "ShareIcon", {}, "icon_share", share, Tone::Blue, kMapShortcutSize).object;

@@ -7,6 +7,7 @@
 #include "engine/motion/Tweener.h"
 #include "engine/widgets/UIGrid.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UIScrollView.h"
 #include "engine/widgets/UISprite.h"
 #include "match/MatchManager.h"
@@ -490,7 +491,8 @@ TEST(WorldMap, NoControlCoversAStageNumberOrTheMarkerWhereTheMapOpens) {
 }
 
 TEST(WorldMap, TheOpenMenuStaysBelowTheTopBar) {
-    for (const ScreenShape& shape : kShapes) {
+    // 9 : 16 fits the height, the others the width.
+    for (const ScreenShape& shape : {kShapes[0], kShapes[1], kShapes[2], ScreenShape{{720, 1280}}}) {
         Map map(0, shape);
         map.Click(map.Find("MainMenu")->Find("Menu"));
         map.StepSeconds(1);
@@ -498,8 +500,10 @@ TEST(WorldMap, TheOpenMenuStaysBelowTheTopBar) {
         float barEnd = std::numeric_limits<float>::max();
         for (const auto& [name, area] : DrawnUnder(*map.Find("TopBar")))
             barEnd = std::min(barEnd, area.min.y);
+        // With a gap that can be seen, of ten interface units.
+        const float gap = 10 * map.Find("MainMenu")->GetComponentInParent<UIRoot>()->Object()->LocalScale().y;
         for (const auto& [name, area] : DrawnUnder(*map.Find("MainMenu")->Find("Lines")))
-            EXPECT_LT(area.max.y, barEnd) << name << ", at " << shape.size.x << "x" << shape.size.y;
+            EXPECT_LT(area.max.y, barEnd - gap) << name << ", at " << shape.size.x << "x" << shape.size.y;
     }
 }
 

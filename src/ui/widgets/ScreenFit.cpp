@@ -49,6 +49,12 @@ void AdsMediumHightController::OnEnable() {
     Object()->SetLocalPosition({0, banner > room ? std::min(banner - room, room - root.TopInset()) : 0, 0});
 }
 
+void RoomFit::OnEnable() {
+    const UIRoot& root = RootOf(*this);
+    const float room = root.Size().y - root.TopInset() - m_Top - m_Bottom;
+    Object()->SetLocalScale(std::min(1.0f, room / m_Reach));
+}
+
 void UIBlock::OnEnable() {
     const MatchManager& match = *MatchManager::Instance;
     constexpr float kRow = MatchDefine::BoardHeight;

@@ -48,6 +48,19 @@ private:
     float m_HeightHalf;
 };
 
+/// Makes its object smaller where the screen is too short for it: what it holds reaches `reach` units above
+/// its origin, which stands `bottom` units above the bottom of the screen, and must end `top` units below the
+/// safe area.
+class RoomFit final : public Component {
+public:
+    RoomFit(float bottom, float reach, float top) : m_Bottom(bottom), m_Reach(reach), m_Top(top) {}
+
+    void OnEnable() override;
+
+private:
+    float m_Bottom, m_Reach, m_Top;
+};
+
 /// Lays two covers over the screen above and below the used rows of the field.
 class UIBlock final : public Component {
 public:
