@@ -77,15 +77,15 @@ void EditorManager::LoadStage() {
     if (!std::filesystem::exists(Path(), error) && !error) return NewStage();
 
     std::string reason = "it can't be read";
-    std::vector<std::string> ignored;
+    m_Ignored.clear();
     const std::optional<std::string> text = JFileMgr::File_Read_String(Path());
     const std::optional<Stage> record =
-        text ? DataManager::ParseDraft(*text, &reason, &ignored) : std::nullopt;
+        text ? DataManager::ParseDraft(*text, &reason, &m_Ignored) : std::nullopt;
     Show(record.value_or(Stage()));
-    if (record && ignored.empty()) return Tell(Plain, fmt::format("Opened {}", FileName()));
+    if (record && m_Ignored.empty()) return Tell(Plain, fmt::format("Opened {}", FileName()));
     if (record) {
         return Tell(Failure, fmt::format("Opened {}, but a stage has no {}: saving leaves {} out", FileName(),
-                                         Listed(ignored), ignored.size() == 1 ? "it" : "them"));
+                                         Listed(m_Ignored), m_Ignored.size() == 1 ? "it" : "them"));
     }
     m_FileFault =
         fmt::format("{} is left as it is: {}. Mend or remove it, and start again.", FileName(), reason);
@@ -93,6 +93,7 @@ void EditorManager::LoadStage() {
 }
 
 void EditorManager::NewStage() {
+    m_Ignored.clear();
     Show(BlankStage());
     Tell(Plain, "A blank stage, not saved yet");
 }
@@ -118,7 +119,12 @@ bool EditorManager::SaveStage() {
         Tell(Failure, fmt::format("Saving failed: {} can't be written", Path()));
         return false;
     }
-    Tell(Success, fmt::format("Saved {}", FileName()));
+    if (m_Ignored.empty()) {
+        Tell(Success, fmt::format("Saved {}", FileName()));
+    } else {
+        Tell(Failure,
+             fmt::format("Saved {} without {}, which a stage doesn't have", FileName(), Listed(m_Ignored)));
+    }
     return true;
 }
 

@@ -85,4 +85,6 @@ private:
     Status m_Status;
     /// Why the file could not be opened. Such a file is never written over.
     std::optional<std::string> m_FileFault;
+    /// The members of the opened file that a stage doesn't have, which every save leaves out.
+    std::vector<std::string> m_Ignored;
 };

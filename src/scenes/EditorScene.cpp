@@ -227,9 +227,10 @@ void BuildButtons(SceneObject* canvas, EditorManager& editor) {
 void BuildStatus(SceneObject* canvas, EditorManager& editor) {
     // By Status::Tone.
     static constexpr Color kColors[] = {kPale, Color::Hex(0x9dffb0), Color::Hex(0xffa3a3)};
-    constexpr Vec2 kAt{0, -415}, kSize{770, 48};
+    // Tall enough for two lines, which a long list of members that a stage doesn't have takes.
+    constexpr Vec2 kAt{0, -419}, kSize{770, 56};
     Picture(canvas, "pill", kAt, kSize);
-    UILabel* label = Label(canvas, "", kAt, OnDark(20, kSize - Vec2(44, 4)).Wrapped());
+    UILabel* label = Label(canvas, "", kAt, OnDark(20, kSize - Vec2(44, 10)).Wrapped());
     editor.StatusChanged.Subscribe(label, [label](const EditorManager::Status& status) {
         label->SetText(status.text);
         label->m_Color = kColors[static_cast<int>(status.tone)];

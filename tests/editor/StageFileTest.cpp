@@ -105,6 +105,20 @@ TEST(EditorFile, OpeningNamesTheMembersThatAStageDoesNotHave) {
         EXPECT_EQ(session.Status(), status);
         EXPECT_EQ(session.ShowsFailure(), file != text) << status;
     }
+
+    // The first edit says no more of them; each save does again.
+    EditorSession session(misspelt({{"\"limit_Move\"", "\"limit_move\""}}));
+    session.Select(PanelType::Bread_Block);
+    session.Paint(40);
+    EXPECT_EQ(session.Status(), "Changes not saved yet");
+    for (int save = 0; save < 2; ++save) {
+        session.Click(session.Find("Save"));
+        EXPECT_EQ(session.Status(), "Saved A/1.txt without limit_move, which a stage doesn't have");
+        EXPECT_TRUE(session.ShowsFailure());
+    }
+    session.Click(session.Find("New"));
+    session.Click(session.Find("Save"));
+    EXPECT_EQ(session.Status(), "Saved A/1.txt");
 }
 
 TEST(EditorFile, AClickBeforeTheStageIsOpenedSavesNothing) {
