@@ -63,11 +63,14 @@ void GravityDisplayer::Hide() {
 
 Routine GravityDisplayer::Co_Slide(RipplePath passed) {
     const Vec3 end = GetDropPosition(m_Board->DropDir());
-    // A wall or a hole keeps its arrow where it stands, fully drawn, until the end.
+    // A wall or a hole keeps its arrow as it is, which is out of sight, and only passes the ripple on. Shown
+    // there, arrows would stand over the holes around the field, where nothing ever flows.
     const bool isFixed = m_Board->IsPanelFixed();
-    m_target->SetEnabled(true);
-    m_target->m_Color.a = 1;
-    m_target->Object()->SetLocalPosition(kOffset);
+    if (!isFixed) {
+        m_target->SetEnabled(true);
+        m_target->m_Color.a = 1;
+        m_target->Object()->SetLocalPosition(kOffset);
+    }
     bool hasPassedOn = false;
     for (float time = 0; time < kSlideTime; time += Time::DeltaTime()) {
         const float progress = time / kSlideTime;

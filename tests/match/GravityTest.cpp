@@ -159,29 +159,38 @@ TEST(Arrows, ARippleRunsOnWhereFlowsMeetAndEndsWhereItComesRoundToItself) {
     for (Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(isShown(cell));
 }
 
-TEST(Arrows, AWallsArrowStandsStillAndWholeThroughTheSlideAndTheFadeAndGoesAtTheirEnd) {
-    Game game(WithSpareMove(StageFrom({"R G@L", "# B"})));
-    const SpriteRenderer& arrow = *game.At({0, 1}).m_GravityDisplayer->m_target;
+TEST(Arrows, ARippleCrossesAWallWithoutAnArrowOnItThroughTheSlideAndAPressesFade) {
+    Game game(WithSpareMove(StageFrom({"R", "#", "G"})));
     // Past the ripple of the first wait.
     game.StepSeconds(2);
-    const auto standsWhole = [&] {
-        EXPECT_TRUE(arrow.IsLive());
-        EXPECT_EQ(arrow.m_Color.a, 1);
-        EXPECT_EQ(arrow.Object()->LocalPosition(), Vec3(0, 0, -10));
-    };
+    const auto isShown = [](Cell cell) { return Game::At(cell).m_GravityDisplayer->m_target->IsLive(); };
     for (const bool isPressed : {false, true}) {
         SCOPED_TRACE(isPressed ? "pressed" : "played out");
-        game.At({0, 1}).m_GravityDisplayer->Play();
-        game.StepSeconds(0.4f);
-        standsWhole();
-        if (isPressed) {
-            game.Tap({1, 1});
-            game.StepSeconds(0.2f);
-            standsWhole();
+        game.At({0, 0}).m_GravityDisplayer->Play();
+        bool hasReachedBelow = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (isPressed && frame == 20) game.Tap({0, 2});
+            game.Step();
+            EXPECT_FALSE(isShown({0, 1})) << frame;
+            hasReachedBelow |= isShown({0, 2});
         }
-        game.StepSeconds(0.6f);
-        EXPECT_FALSE(arrow.IsLive());
-        EXPECT_EQ(arrow.m_Color.a, 0);
+        EXPECT_TRUE(hasReachedBelow);
+        EXPECT_FALSE(isShown({0, 0}) || isShown({0, 2}));
+    }
+}
+
+TEST(Arrows, OnePlayedAgainWhileItFadesSlidesToItsEnd) {
+    Game game(WithSpareMove(StageFrom({"R", "G"})));
+    game.StepSeconds(2);
+    GravityDisplayer& arrow = *game.At({0, 0}).m_GravityDisplayer;
+    arrow.Play();
+    game.StepSeconds(0.3f);
+    game.Tap({0, 1});
+    game.StepSeconds(0.1f);
+    arrow.Play();
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step();
+        ASSERT_TRUE(arrow.m_target->IsLive()) << frame;
     }
 }
 
